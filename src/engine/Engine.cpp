@@ -1,0 +1,262 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/platform/Services.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+
+// Components active in the hierarchy, in tree order.
+void CollectActive(GameObject& object, std::vector<Component*>& out) {
+    if (!object.activeSelf())
+        return;
+    for (const auto& c : object.components())
+        out.push_back(c.get());
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        CollectActive(*object.child(i), out);
+}
+}  // namespace
+
+Engine::Engine()
+    : m_SceneRoot(std::make_unique<GameObject>("(scene)")),
+      m_PersistentRoot(std::make_unique<GameObject>("(persistent)")) {
+    assert(!gCurrent && "only one engine at a time");
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    // Tear down with the engine still current, so that OnDestroy can reach it.
+    DestroyTree(std::move(m_SceneRoot));
+    DestroyTree(std::move(m_PersistentRoot));
+    m_PendingWake.clear();
+    gCurrent = nullptr;
+}
+
+Engine* Engine::Current() {
+    return gCurrent;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    m_Scenes[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(std::string_view name) const {
+    return m_Scenes.find(name) != m_Scenes.end();
+}
+
+void Engine::RequestLoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        LogError("Scene not found: " + std::string(name));
+        return;
+    }
+    m_RequestedScene = std::string(name);
+    m_HasSceneRequest = true;
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    assert(!m_InFrame && "LoadSceneNow inside a frame; use LoadScene");
+    if (!HasScene(name)) {
+        LogError("Scene not found: " + std::string(name));
+        return false;
+    }
+    m_HasSceneRequest = false;
+    ReplaceScene(std::string(name));
+    return true;
+}
+
+void Engine::AddSystem(FrameSystem* system) {
+    if (std::find(m_Systems.begin(), m_Systems.end(), system) == m_Systems.end())
+        m_Systems.push_back(system);
+}
+
+void Engine::RemoveSystem(FrameSystem* system) {
+    std::erase(m_Systems, system);
+}
+
+void Engine::EndBuild() {
+    assert(m_BuildDepth > 0);
+    if (--m_BuildDepth > 0)
+        return;
+    // Wake in the order added; a component whose object is inactive wakes when it is first activated.
+    std::vector<Component*> pending;
+    pending.swap(m_PendingWake);
+    for (Component* c : pending) {
+        if (!c->m_GameObject->activeInHierarchy() || c->m_Awoken)
+            continue;
+        c->CallAwake();
+        if (c->m_GameObject->activeInHierarchy())
+            c->CallEnable();
+    }
+}
+
+void Engine::NoteNewComponent(Component* component) {
+    m_PendingWake.push_back(component);
+}
+
+void Engine::ForgetComponent(Component* component) {
+    std::erase(m_PendingWake, component);
+}
+
+void Engine::ScheduleDestroy(GameObject* object) {
+    m_ToDestroy.push_back(object);
+}
+
+void Engine::Frame(float deltaSeconds) {
+    m_InFrame = true;
+    ++m_FrameCount;
+    m_DeltaTime = deltaSeconds;
+    m_Time += deltaSeconds;
+    m_Input.BeginFrame();
+
+    for (FrameSystem* s : std::vector<FrameSystem*>(m_Systems))
+        s->BeforeUpdate();
+
+    std::vector<Component*> active;
+    CollectActive(*m_SceneRoot, active);
+    CollectActive(*m_PersistentRoot, active);
+
+    // Everything due to start starts before any update of the frame.
+    for (Component* c : active) {
+        if (c->m_Started || !c->m_Awoken || !c->isActiveAndEnabled())
+            continue;
+        c->m_Started = true;
+        c->Start();
+    }
+    for (Component* c : active) {
+        if (c->m_Started && c->isActiveAndEnabled())
+            c->Update();
+    }
+    for (Component* c : active) {
+        if (c->m_Started && c->isActiveAndEnabled())
+            c->LateUpdate();
+    }
+    // Routines run on active objects whether or not the component is enabled.
+    for (Component* c : active) {
+        if (c->m_GameObject->activeInHierarchy() && !c->m_Routines.empty())
+            c->TickRoutines(deltaSeconds, m_FrameCount);
+    }
+
+    for (FrameSystem* s : std::vector<FrameSystem*>(m_Systems))
+        s->AfterUpdate();
+
+    FlushDestroyed();
+    ApplySceneLoad();
+    m_InFrame = false;
+}
+
+void Engine::FlushDestroyed() {
+    // OnDestroy may destroy more objects; keep going until none is left.
+    while (!m_ToDestroy.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(m_ToDestroy);
+        for (GameObject* object : batch) {
+            // An object whose ancestor is in the batch goes with that ancestor.
+            bool underAnother = false;
+            for (GameObject* p = object->parent(); p; p = p->parent()) {
+                if (p->m_PendingDestroy)
+                    underAnother = true;
+            }
+            if (underAnother)
+                continue;
+            DestroyTree(object->Detach());
+        }
+    }
+}
+
+void Engine::DestroyTree(std::unique_ptr<GameObject> root) {
+    if (!root)
+        return;
+    std::vector<Component*> all;
+    auto collect = [&](auto& self, GameObject& o) -> void {
+        for (const auto& c : o.components())
+            all.push_back(c.get());
+        for (std::size_t i = 0; i < o.childCount(); ++i)
+            self(self, *o.child(i));
+    };
+    collect(collect, *root);
+    for (Component* c : all)
+        c->StopAllRoutines();
+    for (Component* c : all)
+        c->CallDisable();
+    for (Component* c : all) {
+        if (c->m_Awoken)
+            c->OnDestroy();
+    }
+    for (Component* c : all)
+        std::erase(m_PendingWake, c);
+    root.reset();
+}
+
+void Engine::ApplySceneLoad() {
+    if (!m_HasSceneRequest)
+        return;
+    m_HasSceneRequest = false;
+    ReplaceScene(m_RequestedScene);
+}
+
+void Engine::ReplaceScene(const std::string& name) {
+    DestroyTree(std::move(m_SceneRoot));
+    m_SceneRoot = std::make_unique<GameObject>("(scene)");
+    m_ActiveSceneName = name;
+    // Copy: a builder may register scenes.
+    SceneBuilder builder = m_Scenes[name];
+    BeginBuild();
+    builder(*m_SceneRoot);
+    EndBuild();
+    FlushDestroyed();
+}
+
+float Time::deltaTime() {
+    return gCurrent ? gCurrent->deltaTime() : 0.0f;
+}
+double Time::time() {
+    return gCurrent ? gCurrent->time() : 0.0;
+}
+std::int64_t Time::frameCount() {
+    return gCurrent ? gCurrent->frameCount() : 0;
+}
+
+void LoadScene(std::string_view name) {
+    if (gCurrent)
+        gCurrent->RequestLoadScene(name);
+}
+
+namespace {
+GameObject* FindActiveByName(GameObject& object, std::string_view name) {
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject* child = object.child(i);
+        if (!child->activeSelf() || child->IsBeingDestroyed())
+            continue;
+        if (child->name() == name)
+            return child;
+        if (GameObject* found = FindActiveByName(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* FindObject(std::string_view name) {
+    if (!gCurrent)
+        return nullptr;
+    if (GameObject* found = FindActiveByName(gCurrent->sceneRoot(), name))
+        return found;
+    return FindActiveByName(gCurrent->persistentRoot(), name);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!gCurrent || !object)
+        return;
+    GameObject* root = object;
+    while (root->parent() && root->parent() != &gCurrent->sceneRoot() &&
+           root->parent() != &gCurrent->persistentRoot()) {
+        root = root->parent();
+    }
+    root->SetParent(&gCurrent->persistentRoot());
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#pragma once
+// The engine: the loaded scene and the persistent objects, the frame loop, deferred destruction and scene
+// loads, time and input. One engine exists at a time; game code reaches it through the free functions below.
+//
+// A frame, in order:
+//  1. input is published (Input::BeginFrame);
+//  2. frame systems' BeforeUpdate (the UI event system routes the pointer here);
+//  3. Start for every component due to start, then Update, then LateUpdate, in tree order;
+//  4. routines are resumed, in tree order;
+//  5. frame systems' AfterUpdate;
+//  6. objects destroyed during the frame are removed, then a requested scene load replaces the scene.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+
+namespace engine {
+
+// Builds a scene's objects under the scene root it is given.
+using SceneBuilder = std::function<void(GameObject& sceneRoot)>;
+
+// Something that runs once a frame outside the component tree (the UI event system, a renderer).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeforeUpdate() {}
+    virtual void AfterUpdate() {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine in force; null when none exists.
+    static Engine* Current();
+
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Replaces the loaded scene at the end of the current frame (or of the next one, between frames).
+    // A later request in the same frame wins. Unknown names are logged and ignored.
+    void RequestLoadScene(std::string_view name);
+    // Replaces the loaded scene now (start-up, tests). Must not be called from within a frame.
+    bool LoadSceneNow(std::string_view name);
+    const std::string& activeSceneName() const { return m_ActiveSceneName; }
+
+    GameObject& sceneRoot() { return *m_SceneRoot; }
+    GameObject& persistentRoot() { return *m_PersistentRoot; }
+
+    // Runs one frame of `deltaSeconds`.
+    void Frame(float deltaSeconds);
+
+    Input& input() { return m_Input; }
+    float deltaTime() const { return m_DeltaTime; }
+    double time() const { return m_Time; }
+    std::int64_t frameCount() const { return m_FrameCount; }
+    bool inFrame() const { return m_InFrame; }
+
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // While a build is open, new components are not woken; closing the outermost build wakes them in the
+    // order they were added.
+    void BeginBuild() { ++m_BuildDepth; }
+    void EndBuild();
+    bool building() const { return m_BuildDepth > 0; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void ScheduleDestroy(GameObject* object);
+    void NoteNewComponent(Component* component);
+    void ForgetComponent(Component* component);
+    void FlushDestroyed();
+    void ApplySceneLoad();
+    void ReplaceScene(const std::string& name);
+    void DestroyTree(std::unique_ptr<GameObject> root);
+
+    std::unique_ptr<GameObject> m_SceneRoot;
+    std::unique_ptr<GameObject> m_PersistentRoot;
+    std::map<std::string, SceneBuilder, std::less<>> m_Scenes;
+    std::string m_ActiveSceneName;
+    std::string m_RequestedScene;
+    bool m_HasSceneRequest = false;
+    std::vector<GameObject*> m_ToDestroy;
+    std::vector<Component*> m_PendingWake;
+    std::vector<FrameSystem*> m_Systems;
+    int m_BuildDepth = 0;
+    bool m_InFrame = false;
+    Input m_Input;
+    float m_DeltaTime = 0;
+    double m_Time = 0;
+    std::int64_t m_FrameCount = 0;
+    RoutineId m_NextRoutineId = 1;
+};
+
+// Time of the frame being run.
+struct Time {
+    // Duration of the last frame in seconds.
+    static float deltaTime();
+    // Seconds of game time since the engine started.
+    static double time();
+    static std::int64_t frameCount();
+};
+
+// Loads the scene at the end of the frame.
+void LoadScene(std::string_view name);
+// The first active object of that name among the loaded scene's and the persistent objects, or null.
+GameObject* FindObject(std::string_view name);
+// Keeps a root object (and its subtree) across scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+// Every component of the type that is active in the hierarchy, scene objects first, then persistent ones.
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> found;
+    Engine* e = Engine::Current();
+    if (!e)
+        return found;
+    for (T* c : e->sceneRoot().GetComponentsInChildren<T>())
+        found.push_back(c);
+    for (T* c : e->persistentRoot().GetComponentsInChildren<T>())
+        found.push_back(c);
+    return found;
+}
+
+// Builds a template's object tree under `parent` (the loaded scene when null) and wakes it once built, the
+// way a copied template comes alive with its references already set.
+template <class Factory>
+auto Instantiate(Factory&& factory, GameObject* parent) -> decltype(factory(parent)) {
+    Engine* e = Engine::Current();
+    if (e)
+        e->BeginBuild();
+    auto result = factory(parent);
+    if (e)
+        e->EndBuild();
+    return result;
+}
+
+}  // namespace engine

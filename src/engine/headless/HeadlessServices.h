@@ -1,0 +1,163 @@
+#pragma once
+// The deterministic service set: every service answers in a documented, repeatable way, and what the game
+// asks of the outside world (sounds, URLs, analytics, reviews, backgrounding) is recorded for tests to read.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Services.h"
+
+namespace engine {
+
+// Text and sprites from a folder on disk. A path maps to the file of that name, or with ".txt" appended
+// (text) or ".png" appended (sprites). Backslashes map to folder separators. Paths that climb out of the
+// folder (absolute, or with "..") are refused.
+class FolderResources : public Resources {
+public:
+    explicit FolderResources(std::filesystem::path root) : m_Root(std::move(root)) {}
+    std::optional<std::string> LoadText(std::string_view path) override;
+    std::shared_ptr<Sprite> LoadSprite(std::string_view path) override;
+    const std::filesystem::path& Root() const { return m_Root; }
+    // The file a resource path names, or empty when the path is refused or no such file exists.
+    std::filesystem::path Locate(std::string_view path, std::initializer_list<const char*> extensions) const;
+
+private:
+    std::filesystem::path m_Root;
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// Keeps every line; optionally echoes them to stderr.
+class CapturingLog final : public Log {
+public:
+    void Write(LogLevel level, std::string_view line) override;
+    std::vector<LogLine> lines;
+    bool echo = false;
+    // Whether some line contains `fragment`.
+    bool Contains(std::string_view fragment) const;
+    std::size_t Count(LogLevel level) const;
+};
+
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(std::uint32_t seed = 1) : m_Engine(seed) {}
+    int Range(int minInclusive, int maxExclusive) override;
+    void Seed(std::uint32_t seed) { m_Engine.seed(seed); }
+
+private:
+    std::mt19937 m_Engine;
+};
+
+// A clock that only moves when told (the headless app advances it by each frame's step).
+class ManualClock final : public Clock {
+public:
+    std::int64_t TickMs() override { return ticks; }
+    LocalDateTime Now() override { return now; }
+    std::string ShortDate(const LocalDateTime& when) override;  // "DD/MM/YYYY"
+    std::int64_t ticks = 0;
+    LocalDateTime now{2026, 12, 23, 12, 0, 0};
+};
+
+class FixedDevice final : public Device {
+public:
+    std::string Language() override { return language; }
+    int ScreenWidth() override { return width; }
+    int ScreenHeight() override { return height; }
+    std::string language = "en";
+    int width = 1080;
+    int height = 1920;
+};
+
+struct PlayedSound {
+    std::string clip;
+    float volume;
+};
+
+class RecordingAudio final : public Audio {
+public:
+    bool HasClip(std::string_view clipPath) override;
+    void PlayOneShot(std::string_view clipPath, float volume) override;
+    std::vector<PlayedSound> played;
+    // Clips that exist; empty means every clip exists.
+    std::vector<std::string> missingClips;
+};
+
+class RecordingBrowser final : public Browser {
+public:
+    void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
+    std::vector<std::string> opened;
+};
+
+struct RecordedEvent {
+    std::string name;
+    AnalyticsParameters parameters;
+};
+
+class RecordingAnalytics final : public Analytics {
+public:
+    void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override {
+        events.push_back({std::string(name), parameters});
+    }
+    std::vector<RecordedEvent> events;
+};
+
+class RecordingReviewPrompt final : public ReviewPrompt {
+public:
+    void RequestReview() override { ++requests; }
+    int requests = 0;
+};
+
+class RecordingActivity final : public Activity {
+public:
+    void MoveTaskToBack() override { ++movedToBack; }
+    int movedToBack = 0;
+};
+
+// Fixed metrics so that layout in tests is exact: every character (UTF-8 code point) advances
+// 0.5 x font size, a line is 1.2 x font size high.
+class FixedTextMeasurer final : public TextMeasurer {
+public:
+    float LineWidth(std::string_view text, float fontSize) override;
+    float LineHeight(float fontSize) override { return 1.2f * fontSize; }
+};
+
+// A complete headless service set, owned in one place. Install() makes it the one in force.
+class HeadlessServices {
+public:
+    explicit HeadlessServices(std::filesystem::path resourcesRoot = {});
+    ~HeadlessServices();
+    HeadlessServices(const HeadlessServices&) = delete;
+    HeadlessServices& operator=(const HeadlessServices&) = delete;
+
+    void Install();
+    // Replaces the in-memory store (e.g. with a SQLite file store).
+    void UseStore(std::unique_ptr<KeyValueStore> store);
+    void UseResources(std::unique_ptr<Resources> resources);
+
+    KeyValueStore& store() { return *m_Store; }
+    Resources& resources() { return *m_Resources; }
+    CapturingLog log;
+    SeededRandom random;
+    ManualClock clock;
+    FixedDevice device;
+    RecordingAudio audio;
+    RecordingBrowser browser;
+    RecordingAnalytics analytics;
+    RecordingReviewPrompt review;
+    RecordingActivity activity;
+    FixedTextMeasurer textMeasurer;
+
+private:
+    std::unique_ptr<KeyValueStore> m_Store;
+    std::unique_ptr<Resources> m_Resources;
+    bool m_Installed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#pragma once
+// The platform services the game sees: one set of interfaces, installed by the backend at start-up and
+// reached through engine::GetServices(). Game code never constructs a backend.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Sprite;
+
+// Persistent integers and texts. Every read passes its own default.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    virtual int GetInt(std::string_view key, int defaultValue) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+// Resources by path ("grids-fr/allgrids_3", "dic-fr-full\\dic_ABC", "letters/letter_A").
+// A backslash between folder and file name is the same as a slash.
+class Resources {
+public:
+    virtual ~Resources() = default;
+    // The whole text of the resource, or nothing when it does not exist.
+    virtual std::optional<std::string> LoadText(std::string_view path) = 0;
+    // The sprite at the path, or null when it does not exist or is not an image.
+    virtual std::shared_ptr<Sprite> LoadSprite(std::string_view path) = 0;
+};
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    virtual ~Log() = default;
+    virtual void Write(LogLevel level, std::string_view line) = 0;
+};
+
+// Uniform random integers.
+class Random {
+public:
+    virtual ~Random() = default;
+    // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    virtual int Range(int minInclusive, int maxExclusive) = 0;
+};
+
+struct LocalDateTime {
+    int year = 2000, month = 1, day = 1;  // month 1..12
+    int hour = 0, minute = 0, second = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary start; only differences mean something.
+    virtual std::int64_t TickMs() = 0;
+    virtual LocalDateTime Now() = 0;
+    // The device locale's short numeric date of the given day (e.g. "23/12/2026" or "12/23/26").
+    virtual std::string ShortDate(const LocalDateTime& when) = 0;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    // ISO 639-1 code of the device language, lower case ("en", "fr", ...).
+    virtual std::string Language() = 0;
+    // Screen size in pixels.
+    virtual int ScreenWidth() = 0;
+    virtual int ScreenHeight() = 0;
+};
+
+// One-shot sound clips, named by resource path ("sounds/word_valid").
+class Audio {
+public:
+    virtual ~Audio() = default;
+    // Whether the clip can be played (it exists and there is an output).
+    virtual bool HasClip(std::string_view clipPath) = 0;
+    virtual void PlayOneShot(std::string_view clipPath, float volume) = 0;
+};
+
+// Opens a web or mail address in the system browser or mail client.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void OpenUrl(std::string_view url) = 0;
+};
+
+using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual void LogEvent(std::string_view name, const AnalyticsParameters& parameters) = 0;
+};
+
+class ReviewPrompt {
+public:
+    virtual ~ReviewPrompt() = default;
+    virtual void RequestReview() = 0;
+};
+
+// The app as a whole: moving it to the background (the back key on the main menu).
+class Activity {
+public:
+    virtual ~Activity() = default;
+    virtual void MoveTaskToBack() = 0;
+};
+
+struct TextSize {
+    float width = 0;
+    float height = 0;
+};
+
+// Measures laid-out text. `text` is plain text (tags already removed) of one style run set; the measurer
+// breaks lines at spaces to fit `wrapWidth` (no wrapping when wrapWidth <= 0).
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // Width of a single line of text at the font size (no wrapping).
+    virtual float LineWidth(std::string_view text, float fontSize) = 0;
+    // Height of one line at the font size.
+    virtual float LineHeight(float fontSize) = 0;
+};
+
+struct Services {
+    KeyValueStore* store = nullptr;
+    Resources* resources = nullptr;
+    Log* log = nullptr;
+    Random* random = nullptr;
+    Clock* clock = nullptr;
+    Device* device = nullptr;
+    Audio* audio = nullptr;
+    Browser* browser = nullptr;
+    Analytics* analytics = nullptr;
+    ReviewPrompt* review = nullptr;
+    Activity* activity = nullptr;
+    TextMeasurer* textMeasurer = nullptr;
+};
+
+// The services in force. Set by the backend (or a test fixture) before any scene runs.
+Services& GetServices();
+void SetServices(const Services& services);
+
+// One-line log helpers.
+void LogInfo(std::string_view line);
+void LogWarning(std::string_view line);
+void LogError(std::string_view line);
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessApp.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string tag) : m_Tag(std::move(tag)) {}
+    GameObject* spawnOnUpdate = nullptr;
+    bool destroySelfOnUpdate = false;
+
+protected:
+    void Awake() override { gCalls.push_back(m_Tag + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(m_Tag + ".OnEnable"); }
+    void Start() override { gCalls.push_back(m_Tag + ".Start"); }
+    void Update() override {
+        gCalls.push_back(m_Tag + ".Update");
+        if (destroySelfOnUpdate) {
+            gameObject().Destroy();
+            gameObject().Destroy();
+        }
+        if (spawnOnUpdate) {
+            GameObject::Create("spawned", spawnOnUpdate)->AddComponent<Probe>("spawned");
+            spawnOnUpdate = nullptr;
+        }
+    }
+    void OnDisable() override { gCalls.push_back(m_Tag + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(m_Tag + ".OnDestroy"); }
+
+private:
+    std::string m_Tag;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls.clear(); }
+    HeadlessServices services;
+    HeadlessApp app{services};
+};
+
+TEST_F(LifecycleTest, SceneBuildWakesAfterWiringAndStartsBeforeFirstUpdate) {
+    Probe* seenInAwake = nullptr;
+    app.engine().RegisterScene("s", [&](GameObject& root) {
+        auto* a = GameObject::Create("a", &root);
+        auto* pa = a->AddComponent<Probe>("a");
+        auto* b = GameObject::Create("b", a);
+        b->AddComponent<Probe>("b");
+        auto* hidden = GameObject::Create("hidden", &root);
+        hidden->SetActive(false);
+        hidden->AddComponent<Probe>("hidden");
+        seenInAwake = pa;
+        EXPECT_TRUE(gCalls.empty()) << "nothing wakes while the scene is being built";
+    });
+    ASSERT_TRUE(app.engine().LoadSceneNow("s"));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    gCalls.clear();
+    app.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+    gCalls.clear();
+    FindObject("a");  // found among active objects
+    EXPECT_EQ(FindObject("hidden"), nullptr);
+    app.engine().sceneRoot().Find("hidden")->SetActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"hidden.Awake", "hidden.OnEnable"}));
+    ASSERT_NE(seenInAwake, nullptr);
+}
+
+TEST_F(LifecycleTest, ObjectAddedDuringUpdateRunsNextFrameAndDoubleDestroyIsOnce) {
+    app.engine().RegisterScene("s", [&](GameObject& root) {
+        auto* a = GameObject::Create("a", &root);
+        a->AddComponent<Probe>("a")->spawnOnUpdate = a;
+        GameObject::Create("doomed", &root)->AddComponent<Probe>("doomed")->destroySelfOnUpdate = true;
+    });
+    app.engine().LoadSceneNow("s");
+    gCalls.clear();
+    app.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start", "doomed.Start", "a.Update", "spawned.Awake",
+                                                "spawned.OnEnable", "doomed.Update", "doomed.OnDisable",
+                                                "doomed.OnDestroy"}));
+    gCalls.clear();
+    app.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"spawned.Start", "a.Update", "spawned.Update"}));
+    EXPECT_EQ(app.engine().sceneRoot().Find("doomed"), nullptr);
+}
+
+TEST_F(LifecycleTest, ReparentAfterStartDoesNotStartAgain) {
+    app.engine().RegisterScene("s", [&](GameObject& root) {
+        GameObject::Create("a", &root)->AddComponent<Probe>("a");
+        GameObject::Create("b", &root);
+    });
+    app.engine().LoadSceneNow("s");
+    app.Frame();
+    gCalls.clear();
+    GameObject* a = app.engine().sceneRoot().Find("a");
+    a->SetParent(app.engine().sceneRoot().Find("b"));
+    app.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Update"}));
+    EXPECT_EQ(a->Path(), "b/a");
+}
+
+class Counter : public Component {
+public:
+    int steps = 0;
+    Routine Count(float wait) {
+        for (;;) {
+            ++steps;
+            co_await WaitSeconds(wait);
+        }
+    }
+    Routine TwoFrames() {
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+    }
+};
+
+TEST_F(LifecycleTest, RoutinesRunFirstStepAtOnceAndStopOnDeactivation) {
+    GameObject* host = nullptr;
+    Counter* counter = nullptr;
+    app.engine().RegisterScene("s", [&](GameObject& root) {
+        host = GameObject::Create("host", &root);
+        counter = host->AddComponent<Counter>();
+    });
+    app.engine().LoadSceneNow("s");
+    counter->StartRoutine(counter->Count(0.4f));
+    EXPECT_EQ(counter->steps, 1);
+    app.RunFrames(24);
+    EXPECT_EQ(counter->steps, 1);
+    app.Frame();  // 25 x 16 ms = 0.4 s
+    EXPECT_EQ(counter->steps, 2);
+    host->SetActive(false);
+    EXPECT_EQ(counter->RunningRoutineCount(), 0u);
+    host->SetActive(true);
+    app.RunFrames(100);
+    EXPECT_EQ(counter->steps, 2) << "a stopped routine never resumes";
+
+    counter->steps = 0;
+    RoutineId id = counter->StartRoutine(counter->TwoFrames());
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(counter->steps, 1);
+    app.Frame();
+    EXPECT_EQ(counter->steps, 2);
+    EXPECT_EQ(counter->RunningRoutineCount(), 0u);
+}
+
+TEST_F(LifecycleTest, SceneLoadIsDeferredAndPersistentObjectsSurvive) {
+    app.engine().RegisterScene("one", [&](GameObject& root) {
+        auto* keeper = GameObject::Create("keeper", &root);
+        keeper->AddComponent<Probe>("keeper");
+        DontDestroyOnLoad(keeper);
+        GameObject::Create("local", &root)->AddComponent<Probe>("local");
+    });
+    app.engine().RegisterScene("two", [&](GameObject& root) { GameObject::Create("other", &root); });
+    app.engine().LoadSceneNow("one");
+    app.Frame();
+    gCalls.clear();
+    LoadScene("two");
+    EXPECT_NE(FindObject("local"), nullptr) << "the load waits for the end of the frame";
+    app.Frame();
+    EXPECT_EQ(FindObject("local"), nullptr);
+    EXPECT_NE(FindObject("keeper"), nullptr);
+    EXPECT_NE(FindObject("other"), nullptr);
+    EXPECT_EQ(app.engine().activeSceneName(), "two");
+    EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "local.OnDestroy"), gCalls.end());
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1u);
+}
+
+}  // namespace
