@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 Engine* gCurrent = nullptr;
+std::uint64_t gGenerations = 0;
 
 // Components active in the hierarchy, in tree order.
 void CollectActive(GameObject& object, std::vector<Component*>& out) {
@@ -26,6 +27,7 @@ Engine::Engine()
       m_PersistentRoot(std::make_unique<GameObject>("(persistent)")) {
     assert(!gCurrent && "only one engine at a time");
     gCurrent = this;
+    m_Generation = ++gGenerations;
 }
 
 Engine::~Engine() {

@@ -43,6 +43,8 @@ public:
 
     // The engine in force; null when none exists.
     static Engine* Current();
+    // Counts engines made in this process; each is a fresh run of the app (tests make many).
+    std::uint64_t generation() const { return m_Generation; }
 
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
@@ -102,6 +104,7 @@ private:
     double m_Time = 0;
     std::int64_t m_FrameCount = 0;
     RoutineId m_NextRoutineId = 1;
+    std::uint64_t m_Generation = 0;
 };
 
 // Time of the frame being run.
