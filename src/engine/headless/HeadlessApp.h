@@ -6,20 +6,22 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
+#include "engine/headless/ScriptTarget.h"
 
 namespace engine {
 
-class HeadlessApp {
+class HeadlessApp : public ScriptTarget {
 public:
     // Installs `services` and makes a fresh engine. The services must outlive the app.
     explicit HeadlessApp(HeadlessServices& services, int stepMs = 16);
 
-    Engine& engine() { return m_Engine; }
+    Engine& engine() override { return m_Engine; }
     HeadlessServices& services() { return m_Services; }
-    int stepMs() const { return m_StepMs; }
+    int stepMs() const override { return m_StepMs; }
+    KeyValueStore& store() override { return m_Services.store(); }
 
     // One frame: the clock moves one step, then the engine runs.
-    void Frame();
+    void Frame() override;
     void RunFrames(int count);
     // Runs frames until at least `ms` of virtual time have passed.
     void AdvanceMs(int ms);

@@ -1,0 +1,25 @@
+#pragma once
+// What the script runner drives: a backend that runs frames on a fixed step and takes scripted input.
+
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+class ScriptTarget {
+public:
+    virtual ~ScriptTarget() = default;
+    virtual Engine& engine() = 0;
+    virtual void Frame() = 0;
+    virtual int stepMs() const = 0;
+    virtual KeyValueStore& store() = 0;
+    // Writes a PNG of the window; false with a reason when the backend cannot (headless).
+    virtual bool Screenshot(const std::string& file, std::string& error) {
+        (void)file;
+        error = "screenshots need the SDL backend";
+        return false;
+    }
+};
+
+}  // namespace engine
