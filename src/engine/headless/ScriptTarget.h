@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/platform/Services.h"
 
 namespace engine {
 
