@@ -35,26 +35,26 @@ constexpr std::array<StringRow, CStringManager::kNbStringIds> kRows{{
      "nos autres jeux sur le site " VORKAL_MAKER_HOST "."},
     // The definitions come from three sources; each is named with its licence.
     {"STR_PAGE_ABOUT_DEFINITIONS",
-     "<size=34><color=black>About the definitions...</color></size>\n\nThe definitions are excerpts from "
-     "Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
-     "), a project of the Wikimedia Foundation, obtained through WikDict, from WordNet for English and from "
-     "the Grammalecte lexicon for French. The definitions are not exhaustive and are automatically "
-     "shortened.\n\nThe Wiktionary definitions are available under the Creative Commons "
-     "Attribution-ShareAlike "
-     "License\n(CC BY-SA 3.0)\nWordNet: Copyright Princeton University. All rights reserved. Used under the "
-     "WordNet License.\nThe Grammalecte lexicon is available under the Mozilla Public License\n(MPL "
-     "2.0)\n\nThe "
-     "correctness of the definitions is not guaranteed.",
-     "<size=34><color=black>À propos des définitions...</color></size>\n\nLes définitions sont des extraits "
-     "du "
-     "site Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
-     "), un projet de la Wikimedia Foundation, obtenus via WikDict, de WordNet pour l'anglais et du lexique "
-     "Grammalecte pour le français. Les définitions ne sont pas exhaustives, et sont raccourcies de manière "
-     "automatique.\n\nLes définitions du Wiktionary sont attribuées sous licence libre\n(CC BY-SA "
-     "3.0)\nWordNet : "
-     "Copyright Princeton University. Tous droits réservés. Utilisé selon la licence WordNet.\nLe lexique "
-     "Grammalecte est attribué sous licence Mozilla Public License\n(MPL 2.0)\n\nLa justesse des définitions "
-     "n'est pas garantie."},
+     "<size=34><color=black>About the definitions...</color></size>\n\n"
+     "All definitions are excerpts from Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
+     "), a project of the Wikimedia Foundation, taken through WikDict, from WordNet and from the Grammalecte "
+     "lexicon. The definitions are not exhaustive and are automatically shortened.\n\n"
+     "The Wiktionary definitions are available under the Creative Commons Attribution-ShareAlike License\n"
+     "(CC BY-SA 3.0)\n"
+     "WordNet is used under the WordNet License: Copyright Princeton University. All rights reserved.\n"
+     "The Grammalecte lexicon is available under the Mozilla Public License\n"
+     "(MPL 2.0)\n\n"
+     "The correctness of the definitions is not guaranteed.",
+     "<size=34><color=black>À propos des définitions...</color></size>\n\n"
+     "Toutes les définitions sont des extraits du site Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
+     "), un projet de la Wikimedia Foundation, repris via WikDict, de WordNet et du lexique Grammalecte. Les "
+     "définitions ne sont pas exhaustives, et sont raccourcies de manière automatique.\n\n"
+     "Les définitions du Wiktionary sont attribuées sous licence libre\n"
+     "(CC BY-SA 3.0)\n"
+     "WordNet est utilisé selon la licence WordNet : Copyright Princeton University. All rights reserved.\n"
+     "Le lexique Grammalecte est attribué sous licence Mozilla Public License\n"
+     "(MPL 2.0)\n\n"
+     "La justesse des définitions n'est pas garantie."},
     {"STR_PAGE_ABOUT_QUESTION", "QUESTION OR SUGGESTION?", "QUESTION OU SUGGESTION ?"},
     {"STR_PAGE_ABOUT_MAINMENU", "MAIN MENU", "MENU PRINCIPAL"},
     {"STR_EMAIL_SUBJECT", "Question or suggestion about Vorkal", "Question ou suggestion à propos de Vorkal"},
