@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "core/SettingsKeys.h"
+#include "engine/headless/HeadlessServices.h"
+#include "engine/store/JsonLinesAnalytics.h"
+#include "menus/CMyAnalytics.h"
+
+namespace {
+
+using engine::AnalyticsParameters;
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override { services.Install(); }
+    engine::HeadlessServices services;
+};
+
+TEST_F(AnalyticsTest, TimeIsUpDescribesTheGameAndTheSettingsInOrder) {
+    struct Case {
+        int orientation, minLength, gameLength;
+        int score, words, gridLanguage;
+        AnalyticsParameters expected;
+    };
+    const Case cases[] = {
+        {0,
+         3,
+         180,
+         0,
+         0,
+         1,
+         {{"points", "0"}, {"words", "0"}, {"rot", "v"}, {"min", "D"}, {"len", "D"}, {"lng", "ent"}}},
+        {1,
+         5,
+         480,
+         57,
+         23,
+         0,
+         {{"points", "57"}, {"words", "23"}, {"rot", "r"}, {"min", "F"}, {"len", "I"}, {"lng", "fr"}}},
+        {-1,
+         4,
+         60,
+         9,
+         3,
+         2,
+         {{"points", "9"}, {"words", "3"}, {"rot", "v"}, {"min", "E"}, {"len", "B"}, {"lng", "ens"}}},
+        // Seconds that are not whole minutes round down; an unknown grid language is "un".
+        {2,
+         3,
+         119,
+         1,
+         1,
+         7,
+         {{"points", "1"}, {"words", "1"}, {"rot", "r"}, {"min", "D"}, {"len", "B"}, {"lng", "un"}}},
+    };
+    for (const Case& c : cases) {
+        settings::Write(settings::kLettersOrientation, c.orientation);
+        settings::Write(settings::kWordLengthMin, c.minLength);
+        settings::Write(settings::kGameLength, c.gameLength);
+        EXPECT_EQ(CMyAnalytics::TimeIsUpParameters(c.score, c.words, c.gridLanguage), c.expected);
+    }
+}
+
+TEST_F(AnalyticsTest, DefaultsGiveAThreeMinuteGameOfThreeLetterWords) {
+    const AnalyticsParameters p = CMyAnalytics::TimeIsUpParameters(4, 2, 0);
+    EXPECT_EQ(p[2], (std::pair<std::string, std::string>{"rot", "v"}));
+    EXPECT_EQ(p[3], (std::pair<std::string, std::string>{"min", "D"}));
+    EXPECT_EQ(p[4], (std::pair<std::string, std::string>{"len", "D"}));
+}
+
+TEST_F(AnalyticsTest, DamagedSettingStillGivesOneCharacter) {
+    settings::Write(settings::kWordLengthMin, 168);  // 'A' + 168 = U+00E9
+    settings::Write(settings::kGameLength, -6000);   // no character below 0
+    const AnalyticsParameters p = CMyAnalytics::TimeIsUpParameters(1, 1, 0);
+    EXPECT_EQ(p[3].second, "é");
+    EXPECT_EQ(p[4].second, "");
+}
+
+struct FakeGrid {
+    int m_Language = 2;
+};
+struct FakeGame {
+    int m_Score = 14;
+    int m_NbWordsFound = 6;
+    std::unique_ptr<FakeGrid> m_Grid = std::make_unique<FakeGrid>();
+};
+
+TEST_F(AnalyticsTest, FiringSendsOneTimeIsUpEventFromTheGame) {
+    FakeGame game;
+    CMyAnalytics::FireEventTimeIsUp(game);
+    ASSERT_EQ(services.analytics.events.size(), 1u);
+    EXPECT_EQ(services.analytics.events[0].name, "timeIsUp");
+    EXPECT_EQ(services.analytics.events[0].parameters, CMyAnalytics::TimeIsUpParameters(14, 6, 2));
+}
+
+class JsonLinesAnalyticsTest : public AnalyticsTest {
+protected:
+    void SetUp() override {
+        AnalyticsTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("vorkal_analytics_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static std::string ReadAll(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(JsonLinesAnalyticsTest, AppendsOneLinePerEventNextToTheStore) {
+    const std::filesystem::path file = engine::JsonLinesAnalytics::BesideStore(folder / "settings.db");
+    EXPECT_EQ(file, folder / "analytics.jsonl");
+    engine::JsonLinesAnalytics analytics(file);
+    analytics.LogEvent("timeIsUp", {{"points", "12"}, {"words", "7"}});
+    services.clock.now.second = 5;
+    analytics.LogEvent("other", {});
+    EXPECT_EQ(ReadAll(file),
+              "{\"time\":\"2026-12-23T12:00:00\",\"event\":\"timeIsUp\",\"parameters\":{\"points\":\"12\","
+              "\"words\":\"7\"}}\n"
+              "{\"time\":\"2026-12-23T12:00:05\",\"event\":\"other\",\"parameters\":{}}\n");
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(JsonLinesAnalyticsTest, EscapesEverythingJsonCannotHoldAsIs) {
+    struct Case {
+        std::string text;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"plain", "\"plain\""},
+        {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+        {"a\nb\tc\rd\be\ff", "\"a\\nb\\tc\\rd\\be\\ff\""},
+        {std::string("nul\0x\x1f", 6), "\"nul\\u0000x\\u001f\""},
+        {"français ✓ 😀 /", "\"français ✓ 😀 /\""},
+        // Bytes that are not UTF-8: a lone continuation, a cut sequence, an overlong slash, a surrogate.
+        {"a\x80z", "\"a\\ufffdz\""},
+        {"\xC3", "\"\\ufffd\""},
+        {"\xC0\xAF", "\"\\ufffd\\ufffd\""},
+        {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::JsonLinesAnalytics::JsonString(c.text), c.json) << c.text;
+}
+
+TEST_F(JsonLinesAnalyticsTest, FailedWriteIsLoggedOnceAndLaterEventsStillLand) {
+    const std::filesystem::path missing = folder / "not-yet" / "analytics.jsonl";
+    engine::JsonLinesAnalytics analytics(missing);
+    analytics.LogEvent("lost", {});
+    analytics.LogEvent("lost too", {});
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(services.log.Contains("Analytics: cannot write to "));
+
+    std::filesystem::create_directories(missing.parent_path());
+    analytics.LogEvent("kept", {{"k", "v"}});
+    EXPECT_EQ(ReadAll(missing),
+              "{\"time\":\"2026-12-23T12:00:00\",\"event\":\"kept\",\"parameters\":{\"k\":\"v\"}}\n");
+}
+
+}  // namespace
