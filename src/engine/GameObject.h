@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
     std::size_t RunningRoutineCount() const;
+
+    // Keeps a listener's connection for as long as this component lives, so that the listener (which calls
+    // this component's handler) is disconnected when the component is destroyed.
+    void KeepConnection(Connection connection) { m_Connections.push_back(std::move(connection)); }
 
 protected:
     virtual void Awake() {}
@@ -88,6 +93,7 @@ private:
     bool m_EnableCalled = false;  // OnEnable called and not yet matched by OnDisable
     std::vector<std::unique_ptr<RoutineSlot>> m_Routines;
     RoutineId m_RunningRoutine = 0;
+    std::vector<Connection> m_Connections;
 };
 
 class GameObject {

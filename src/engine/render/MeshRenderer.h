@@ -1,0 +1,24 @@
+#pragma once
+// Draws the MeshFilter's mesh on the same object with a material, in world space (through the main
+// camera), after world-space canvases of lower sortingOrder and before screen-space canvases.
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+enum class ShadowCastingMode { Off, On };
+
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<Material> material;
+    int sortingOrder = 0;
+    // Kept for scenes that set them; this engine draws no shadows and does no occlusion culling.
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+    bool allowOcclusionWhenDynamic = true;
+};
+
+}  // namespace engine

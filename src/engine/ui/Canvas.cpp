@@ -1,0 +1,92 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace engine {
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        for (Canvas* c : p->GetComponents<Canvas>()) {
+            if (c->enabled())
+                return false;
+        }
+    }
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        for (Canvas* c : p->GetComponents<Canvas>()) {
+            if (c->enabled())
+                root = c;
+        }
+    }
+    return const_cast<Canvas*>(root);
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root != this)
+        return root->scaleFactor();
+    if (renderMode == RenderMode::ScreenSpaceOverlay) {
+        const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+        Device* device = GetServices().device;
+        if (scaler && scaler->enabled() && device) {
+            return scaler->ScaleFactorFor(static_cast<float>(device->ScreenWidth()),
+                                          static_cast<float>(device->ScreenHeight()));
+        }
+    }
+    return m_ScaleFactor;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    m_ScaleFactor = factor > 0 ? factor : 1;
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay)
+        return nullptr;
+    return root->worldCamera ? root->worldCamera : Camera::main();
+}
+
+Vec2 Canvas::WorldToScreenPoint(Vec3 worldPoint) const {
+    if (rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay)
+        return worldPoint.xy();
+    const Camera* camera = eventCamera();
+    return camera ? camera->WorldToScreenPoint(worldPoint).xy() : worldPoint.xy();
+}
+
+bool Canvas::ScreenToWorldPointAtZ(Vec2 screenPoint, float worldZ, Vec3& worldPoint) const {
+    if (rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay) {
+        worldPoint = {screenPoint.x, screenPoint.y, worldZ};
+        return true;
+    }
+    const Camera* camera = eventCamera();
+    return camera && camera->ScreenToWorldPointAtZ(screenPoint, worldZ, worldPoint);
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+        if (c->enabled() && c->isRootCanvas())
+            roots.push_back(c);
+    }
+    // Stable: tree order breaks ties.
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
+        const bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (aOverlay != bOverlay)
+            return !aOverlay;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+}  // namespace engine

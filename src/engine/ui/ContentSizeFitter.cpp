@@ -1,0 +1,7 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+namespace engine {
+
+void ContentSizeFitter::FitNow() {}
+
+}  // namespace engine
