@@ -23,7 +23,10 @@ def build(word_list, wordnet, exceptions, glosses):
     words = sorted(word_list)
     for word in words:
         lemma = word.lower()
-        for pos, heading in HEADINGS.items():
+        # Parts of speech by how often the word is used as each ("better" is
+        # mostly an adjective), then in WordNet's order.
+        ranked = sorted(HEADINGS.items(), key=lambda item: -wordnet.tagged_senses(item[0], lemma))
+        for pos, heading in ranked:
             senses = [(s, g) for s, g in wordnet.glosses(pos, lemma) if not s[0].isupper()]
             for spelling, text in senses[:MAX_WORDNET_SENSES]:
                 entries.add(word, spelling, "gloss", heading, [gloss_text.clean(text)])
@@ -34,7 +37,7 @@ def build(word_list, wordnet, exceptions, glosses):
         if word not in word_list or heading is None or spelling[0].isupper():
             continue
         lines = [line for line in map(gloss_text.clean, texts) if labels.keep(line, spelling)]
-        lines = lines[:MAX_WIKDICT_GLOSSES]
+        lines = gloss_text.central_first(lines)[:MAX_WIKDICT_GLOSSES]
         entries.add(word, spelling, "gloss", heading, lines)
     forms = EnglishForms(wordnet, exceptions)
     for word in words:

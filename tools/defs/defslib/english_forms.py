@@ -44,6 +44,12 @@ def _undoubled(form, suffix):
     return None
 
 
+def _ends_short(word):
+    """Consonant, vowel, consonant at the end: the spelling that doubles before -ed (hop, hopped)."""
+    return (len(word) >= 3 and word[-1] not in VOWELS + "wxy" and word[-2] in VOWELS
+            and word[-3] not in VOWELS)
+
+
 def _participles_among(forms):
     """Which of one verb's irregular past forms are past participles (eaten, begun)."""
     participles = {f for f in forms if f.endswith(_PARTICIPLE_ENDINGS)}
@@ -92,6 +98,8 @@ class EnglishForms:
         for base in extra:
             if base and base not in bases and wordnet.is_lemma(pos, base):
                 bases.append(base)
+        # "hoped" is hope + d: "hop" would have doubled its p.
+        bases = [b for b in bases if not (_ends_short(b) and b + "e" in bases)]
         if wordnet.is_lemma(pos, form) or any(wordnet.is_lemma(p, form) for p in ("noun", "verb")):
             # A lemma in its own right: believe the rule only for a base in common use.
             bases = [b for b in bases if wordnet.tagged_senses(pos, b) > 0]

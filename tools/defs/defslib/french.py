@@ -71,6 +71,7 @@ def build(word_list, readings, glosses):
             continue
         heading = _SOURCE_HEADINGS.get(pos) if pos else closed_class.get(spelling)
         lines = [line for line in map(gloss_text.clean, texts) if labels.keep(line, spelling)]
+        lines = gloss_text.central_first(lines)
         entries.add(word, spelling, "gloss", heading or HEADING_FALLBACK, lines)
     _add_forms(entries, word_list, readings, glosses)
     return entries

@@ -60,6 +60,15 @@ _LEADING_LABEL = re.compile(r"^\(([^()]{1,40})\)")
 _ONLY_LABEL = re.compile(r"^\([^()]*\)\.?$")
 
 
+def central_first(lines):
+    """Lines in the order to show them: plain senses before labelled or one-word ones.
+
+    The game shows the first line as the short definition; "(Figuré) ..." or a
+    bare "Organe." says less about the word than an unlabelled gloss.
+    """
+    return sorted(lines, key=lambda line: (line.startswith("("), " " not in line))
+
+
 class LabelFilter:
     """Drops glosses that only name a field or a usage ("Chimie", "(Musique)", "intransitive").
 
