@@ -96,6 +96,7 @@ def _add_forms(entries, word_list, readings, glosses):
             heading, lines = forms.lines(r)
             if lines:
                 by_heading.setdefault(heading, {}).setdefault(r.lemma, []).extend(lines)
+        word = fold_word(form)
         for heading, by_lemma in by_heading.items():
             lines = [line for group in by_lemma.values() for line in sorted(group, key=line_order)]
-            entries.add(fold_word(form), form, "form", heading, lines)
+            entries.add(word, form, "form", heading, lines)

@@ -45,7 +45,7 @@ def is_verb(tokens):
 
 
 def is_adjective(tokens):
-    return bool(tokens) and (tokens[0] == "A" or tokens[:2] == ["N", "A"])
+    return bool(tokens) and (tokens[0] == "A" or tuple(tokens[:2]) == ("N", "A"))
 
 
 def is_noun(tokens):

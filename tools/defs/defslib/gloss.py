@@ -44,7 +44,8 @@ def clean(text):
     text = _DATED_PREFIX.sub(lambda m: "(" + m.group(1).capitalize() + ") ", text)
     text = _DATED_LABEL.sub(_dated_label, text)
     text = _MARKERS.sub(r"\1 =", text)
-    text = _SPACES.sub(" ", text).strip()
+    # A leading @ would make the game read the line as shorthand.
+    text = _SPACES.sub(" ", text).strip().lstrip("@").strip()
     if not text.strip(" .,;:…"):
         return ""
     text = shorten(text)

@@ -1,5 +1,6 @@
 """Reads the French lexicon of Debian's python3-grammalecte: (form, lemma, tags)."""
 
+import functools
 import re
 
 from .french_forms import Reading
@@ -10,14 +11,15 @@ LEXICON = "fr-allvars.json"
 _TAG_TAIL = re.compile(r"[;#/].*$")
 
 
+@functools.lru_cache(maxsize=None)
 def split_tags(tags):
     """The tag tokens of a morphology string, without its flags.
 
-    ":V1_it_q__a:Ip:Sp:1s:3s/M" gives ["V1_it_q__a", "Ip", "Sp", "1s", "3s"];
+    ":V1_it_q__a:Ip:Sp:1s:3s/M" gives ("V1_it_q__a", "Ip", "Sp", "1s", "3s");
     the ";x" / "#x" flags and the "/x" spelling variant are dropped, and so is
     the "!" some persons carry.
     """
-    return [t.replace("!", "") for t in _TAG_TAIL.sub("", tags).split(":")[1:] if t]
+    return tuple(t.replace("!", "") for t in _TAG_TAIL.sub("", tags).split(":")[1:] if t)
 
 
 def read_lexicon():
