@@ -62,8 +62,8 @@ def write_definition_licences(out_dir, wordnet_dict):
     sources.check_files([WIKDICT_COPYRIGHT, WORDNET_COPYRIGHT, GRAMMALECTE_COPYRIGHT,
                          os.path.join(COMMON_LICENCES, "MPL-2.0"),
                          os.path.join(wordnet_dict, "..", "LICENSE")],
-                        "apt-get install dict-freedict-fra-deu wordnet-base python3-grammalecte "
-                        "base-files; npm ci in tools/")
+                        "install with: apt-get install dict-freedict-fra-deu wordnet-base "
+                        "python3-grammalecte base-files, and npm ci in tools/")
     texts = {
         "CC-BY-SA-3.0-Wiktionary.txt":
             WIKDICT_NOTICE + debian_licence_text(WIKDICT_COPYRIGHT, "CC-BY-SA-3.0"),
