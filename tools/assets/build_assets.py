@@ -13,6 +13,9 @@ import os
 import shutil
 import sys
 
+# Building must not write caches into the source tree.
+sys.dont_write_bytecode = True
+
 FONT_DIR = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"
 FONTS = ("Roboto-Regular.ttf", "Roboto-Medium.ttf", "Roboto-Bold.ttf")
 LETTER_FONT = "Roboto-Bold.ttf"

@@ -17,6 +17,9 @@ import sys
 import time
 from concurrent.futures import ProcessPoolExecutor
 
+# Building must not write caches into the source tree.
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from defslib import english, french, grammalecte, licences, sources, wikdict, wordnet  # noqa: E402

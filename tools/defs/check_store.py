@@ -16,6 +16,9 @@ import os
 import re
 import sys
 
+# Checking must not write caches into the source tree.
+sys.dont_write_bytecode = True
+
 MAX_DEFINITIONS = 50
 _KEY = re.compile(r"[A-Z]+")
 
