@@ -32,7 +32,8 @@ class WordEntries:
         return self._words.keys()
 
     def has_kind(self, word, kind):
-        return any(kinds.get(kind) for kinds in self._words.get(word, {}).values())
+        return any(lines for kinds in self._words.get(word, {}).values()
+                   for lines in kinds.get(kind, {}).values())
 
     def records(self, word):
         """The word's records: real definitions first, then the lines that name a form."""
