@@ -88,7 +88,15 @@ class EnglishForms:
                     result.append((HEADINGS[pos], line))
         return result
 
-    def _regular_bases(self, form, pos, rules, extra=()):
+    def _regular_bases(self, form, pos, rules, extra=(), silent_e_kept=False):
+        """Lemmas of pos that the rules derive the form from.
+
+        When both a word and the word plus e fit ("hoped": hop, hope), the e
+        word wins, since the other would have doubled its consonant or taken
+        an irregular form ("singed" is not sing's). Before -ing the e is
+        dropped only after a short ending, so there "singing" is sing's and
+        "hoping" hope's: silent_e_kept says which.
+        """
         wordnet = self._wordnet
         bases = []
         for suffix, ending in rules:
@@ -98,12 +106,17 @@ class EnglishForms:
         for base in extra:
             if base and base not in bases and wordnet.is_lemma(pos, base):
                 bases.append(base)
-        # "hoped" is hope + d: "hop" would have doubled its p.
-        bases = [b for b in bases if not (_ends_short(b) and b + "e" in bases)]
+        for base in list(bases):
+            if base + "e" in bases:
+                if silent_e_kept and not _ends_short(base):
+                    bases.remove(base + "e")
+                else:
+                    bases.remove(base)
         if wordnet.is_lemma(pos, form) or any(wordnet.is_lemma(p, form) for p in ("noun", "verb")):
             # A lemma in its own right: believe the rule only for a base in common use.
             bases = [b for b in bases if wordnet.tagged_senses(pos, b) > 0]
-        return bases
+        # Two letters are mostly symbols and abbreviations ("has" is not the plural of "ha").
+        return [b for b in bases if len(b) > 2 or wordnet.tagged_senses(pos, b) > 0]
 
     def _noun(self, form, pos):
         if form in self._exceptions["noun"]:
@@ -127,7 +140,7 @@ class EnglishForms:
                   for b in self._regular_bases(form, pos, VERB_PAST_RULES, [_undoubled(form, "ed")])]
         lines += ["Present participle of %s." % b
                   for b in self._regular_bases(form, pos, VERB_PARTICIPLE_RULES,
-                                               [_undoubled(form, "ing")])]
+                                               [_undoubled(form, "ing")], silent_e_kept=True)]
         return lines
 
     def _exception_verb_line(self, form, base):

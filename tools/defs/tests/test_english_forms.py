@@ -18,9 +18,10 @@ class FakeWordNet:
 
 WORDNET = FakeWordNet({
     "noun": {"cat": 5, "glass": 9, "glasses": 2, "chaos": 3, "chao": 0, "seed": 4, "walk": 3,
-             "box": 2, "city": 4, "pas": 0, "pass": 3},
+             "box": 2, "city": 4, "pas": 0, "pass": 3, "ha": 0, "ad": 3},
     "verb": {"see": 50, "seed": 2, "walk": 20, "stop": 30, "hope": 9, "hop": 2, "go": 90, "eat": 9,
-             "begin": 9, "run": 40, "teach": 9, "show": 9, "cat": 0},
+             "begin": 9, "run": 40, "teach": 9, "show": 9, "cat": 0, "sing": 20, "singe": 1,
+             "have": 90},
     "adj": {"big": 9, "hot": 9, "good": 50, "happy": 9, "low": 9},
     "adv": {"well": 9},
 })
@@ -51,6 +52,10 @@ class EnglishFormsTest(unittest.TestCase):
             ("hoped", [("Verb", "Past tense and past participle of hope.")]),
             ("hopped", [("Verb", "Past tense and past participle of hop.")]),
             ("hoping", [("Verb", "Present participle of hope.")]),
+            ("singing", [("Verb", "Present participle of sing.")]),
+            ("singed", [("Verb", "Past tense and past participle of singe.")]),
+            ("has", [("Verb", "Third-person singular present of have.")]),
+            ("ads", [("Noun", "Plural of ad.")]),
             ("seed", []),  # a verb itself, not the past of see
             ("saw", [("Verb", "Past tense of see.")]),
             ("seen", [("Verb", "Past participle of see.")]),
