@@ -1,0 +1,1 @@
+"""Builds the game's definition files from installed dictionary sources."""

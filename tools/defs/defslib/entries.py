@@ -1,0 +1,68 @@
+"""Collects each word's records, spelling by spelling, and orders them for the files.
+
+Several spellings fold to one word (pâte, pâté and pate are all PATE), so each
+heading names its spelling when the word has more than one, or when the one it
+has differs from the plain lower-case word.
+"""
+
+from .store import Record
+
+
+class WordEntries:
+    """Headings with definition lines per folded word and spelling."""
+
+    def __init__(self, merge_same_heading=False):
+        # word -> spelling -> kind ("gloss" or "form") -> heading -> lines
+        self._words = {}
+        # English writes "Plural of cat." under the same "Noun" heading as the
+        # glosses; French names its forms under headings of their own.
+        self._merge = merge_same_heading
+
+    def add(self, word, spelling, kind, heading, lines):
+        headings = self._words.setdefault(word, {}).setdefault(spelling, {}).setdefault(kind, {})
+        kept = headings.setdefault(heading, [])
+        for line in lines:
+            if line and line not in kept:
+                kept.append(line)
+
+    def lines(self, word, spelling, kind, heading):
+        return self._words.get(word, {}).get(spelling, {}).get(kind, {}).get(heading, [])
+
+    def words(self):
+        return self._words.keys()
+
+    def has_kind(self, word, kind):
+        return any(lines for kinds in self._words.get(word, {}).values()
+                   for lines in kinds.get(kind, {}).values())
+
+    def records(self, word):
+        """The word's records: real definitions first, then the lines that name a form."""
+        plain = word.lower()
+        spellings = sorted(self._words[word], key=lambda s: (s != plain, s))
+        chosen = {}
+        for spelling in spellings:
+            seen = set()
+            kinds = self._words[word][spelling]
+            glosses = {h: list(lines) for h, lines in kinds.get("gloss", {}).items()}
+            forms = dict(kinds.get("form", {}))
+            if self._merge:
+                for heading in list(forms):
+                    if heading in glosses:
+                        glosses[heading] += forms.pop(heading)
+            for kind, headings in (("gloss", glosses), ("form", forms)):
+                for heading, lines in headings.items():
+                    fresh = [line for line in lines if line not in seen]
+                    seen.update(fresh)
+                    if fresh:
+                        chosen.setdefault(kind, []).append((spelling, heading, fresh))
+        named = {spelling for items in chosen.values() for spelling, _, _ in items}
+        records = []
+        for kind in ("gloss", "form"):
+            for spelling, heading, lines in chosen.get(kind, ()):
+                if len(named) > 1 or spelling != plain:
+                    heading = "%s (%s)" % (heading, spelling)
+                records.append(Record(heading, lines))
+        return records
+
+    def all_records(self):
+        return {word: self.records(word) for word in sorted(self._words)}

@@ -1,0 +1,102 @@
+"""Assembles the French definitions: Wiktionary glosses of lemmas, shorthand for their forms."""
+
+from . import gloss as gloss_text
+from .entries import WordEntries
+from .folding import fold_word
+from .french_forms import FrenchForms, line_order
+
+HEADING_NOUN = "Nom commun"
+HEADING_ADJECTIVE = "Adjectif"
+HEADING_VERB = "Verbe"
+HEADING_ADVERB = "Adverbe"
+HEADING_FALLBACK = "Définition"
+
+_SOURCE_HEADINGS = {
+    "n": HEADING_NOUN, "n, masc": HEADING_NOUN, "n, fem": HEADING_NOUN,
+    "masc": HEADING_NOUN, "fem": HEADING_NOUN,
+    "adj": HEADING_ADJECTIVE, "adj, masc": HEADING_ADJECTIVE, "adj, fem": HEADING_ADJECTIVE,
+    "v": HEADING_VERB, "adv": HEADING_ADVERB, "adv, masc": HEADING_ADVERB,
+}
+
+# Lexicon categories for the entries whose source gives no part of speech.
+_LEXICON_HEADINGS = (
+    ("V", HEADING_VERB), ("N", HEADING_NOUN), ("A", HEADING_ADJECTIVE), ("W", HEADING_ADVERB),
+    ("R", "Préposition"), ("C", "Conjonction"), ("J", "Interjection"), ("D", "Déterminant"),
+    ("O", "Pronom"), ("B", "Adjectif numéral"), ("U", HEADING_ADVERB), ("X", HEADING_ADVERB),
+)
+
+
+def _lexicon_heading(tokens):
+    for token in tokens:
+        token = token.lstrip("É")
+        if token == "G":
+            continue
+        for prefix, heading in _LEXICON_HEADINGS:
+            if token.startswith(prefix):
+                return heading
+        return None
+    return None
+
+
+def _closed_class_headings(readings):
+    """spelling -> heading of its first lemma reading outside nouns, adjectives and verbs.
+
+    The glosses name their part of speech for those three; an entry without
+    one is a preposition, conjunction, interjection and the like.
+    """
+    headings = {}
+    for r in readings:
+        if r.form == r.lemma and r.form not in headings:
+            heading = _lexicon_heading(r.tokens)
+            if heading not in (None, HEADING_NOUN, HEADING_ADJECTIVE, HEADING_VERB):
+                headings[r.form] = heading
+    return headings
+
+
+def _is_common_word(spelling):
+    # Proper nouns, and capitalised headwords in general, are not in the word lists' sense.
+    return bool(spelling) and not spelling[0].isupper()
+
+
+def build(word_list, readings, glosses):
+    """WordEntries for the words of word_list."""
+    entries = WordEntries()
+    closed_class = _closed_class_headings(readings)
+    labels = gloss_text.LabelFilter(glosses, min_uses=1)
+    for (spelling, pos), texts in glosses.items():
+        word = fold_word(spelling)
+        if word not in word_list or not _is_common_word(spelling):
+            continue
+        if pos is not None and pos.startswith("pn"):
+            continue
+        heading = _SOURCE_HEADINGS.get(pos) if pos else closed_class.get(spelling)
+        lines = [line for line in map(gloss_text.clean, texts) if labels.keep(line, spelling)]
+        lines = gloss_text.central_first(lines)
+        entries.add(word, spelling, "gloss", heading or HEADING_FALLBACK, lines)
+    _add_forms(entries, word_list, readings, glosses)
+    return entries
+
+
+def _add_forms(entries, word_list, readings, glosses):
+    forms = FrenchForms(readings)
+    # The auxiliaries first ("suis" is être before suivre), then the lemmas with
+    # more senses in the glosses, which stand in for frequency.
+    senses = {}
+    for (spelling, _), texts in glosses.items():
+        senses[spelling] = senses.get(spelling, 0) + len(texts)
+    by_form = {}
+    for r in readings:
+        if fold_word(r.form) in word_list and _is_common_word(r.form):
+            by_form.setdefault(r.form, []).append(r)
+    for form, form_readings in by_form.items():
+        by_heading = {}
+        ranked = sorted(form_readings, key=lambda r: (not r.tokens[0].startswith("V0"),
+                                                      -senses.get(r.lemma, 0)))
+        for r in ranked:
+            heading, lines = forms.lines(r)
+            if lines:
+                by_heading.setdefault(heading, {}).setdefault(r.lemma, []).extend(lines)
+        word = fold_word(form)
+        for heading, by_lemma in by_heading.items():
+            lines = [line for group in by_lemma.values() for line in sorted(group, key=line_order)]
+            entries.add(word, form, "form", heading, lines)
