@@ -2,12 +2,39 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ModalBlocker.h"
+
 namespace engine {
 
 namespace {
 std::vector<EventSystem*>& Systems() {
     static std::vector<EventSystem*> systems;
     return systems;
+}
+
+// The objects of a canvas in draw order: a parent before its children, siblings in order; active only.
+void CollectDrawOrder(GameObject& object, std::vector<GameObject*>& out) {
+    if (!object.activeSelf())
+        return;
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        CollectDrawOrder(*object.child(i), out);
+}
+
+bool HitsObject(const GameObject& object, Vec2 point) {
+    for (ModalBlocker* blocker : object.GetComponents<ModalBlocker>()) {
+        if (blocker->enabled())
+            return true;
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->enabled() && graphic->raycastTarget && graphic->Raycast(point))
+            return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -57,31 +84,153 @@ void EventSystem::Forget(PointerTarget* target) {
     std::erase(m_DragCandidates, target);
 }
 
-GameObject* EventSystem::RaycastTopmost(Vec2) const {
+GameObject* EventSystem::RaycastTopmost(Vec2 screenPoint) const {
+    const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+    std::vector<GameObject*> objects;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        objects.clear();
+        CollectDrawOrder((*it)->gameObject(), objects);
+        for (auto o = objects.rbegin(); o != objects.rend(); ++o) {
+            if (!(*o)->IsBeingDestroyed() && HitsObject(**o, screenPoint))
+                return *o;
+        }
+    }
     return nullptr;
 }
+
 bool EventSystem::IsPointerOverGameObject() const {
-    return false;
+    return RaycastTopmost(Input::PointerPosition()) != nullptr;
 }
-void EventSystem::BeforeUpdate() {}
-void EventSystem::PointerPressed(Vec2) {}
-void EventSystem::PointerMoved(Vec2) {}
-void EventSystem::PointerReleased(Vec2) {}
+
+bool EventSystem::IsLive(PointerTarget* target) {
+    if (!target)
+        return false;
+    const auto* component = dynamic_cast<const Component*>(target);
+    return component && component->isActiveAndEnabled() && !component->gameObject().IsBeingDestroyed();
+}
+
+PointerTarget* EventSystem::PressTargetAt(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent()) {
+        for (PointerTarget* t : o->GetComponents<PointerTarget>()) {
+            if (IsLive(t) && t->AcceptsPress())
+                return t;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<PointerTarget*> EventSystem::DragTargetsAt(GameObject* hit) {
+    std::vector<PointerTarget*> targets;
+    for (GameObject* o = hit; o; o = o->parent()) {
+        for (PointerTarget* t : o->GetComponents<PointerTarget>())
+            targets.push_back(t);
+    }
+    return targets;
+}
+
+void EventSystem::BeforeUpdate() {
+    if (current() != this)
+        return;
+    const Vec2 position = Input::PointerPosition();
+    if (Input::PointerWentDown()) {
+        PointerPressed(position);
+    } else if (Input::PointerHeld() && m_Down) {
+        PointerMoved(position);
+    }
+    if (Input::PointerWentUp() && m_Down) {
+        PointerMoved(position);
+        PointerReleased(position);
+    }
+
+    InputField* field = InputField::focused();
+    if (field && field->IsInteractable() &&
+        (!Input::TypedText().empty() || Input::BackspacesTyped() > 0 || Input::SubmitTyped())) {
+        field->ProcessKeyboard(Input::TypedText(), Input::BackspacesTyped(), Input::SubmitTyped());
+    }
+}
+
+void EventSystem::PointerPressed(Vec2 position) {
+    CancelGesture();
+    m_Down = true;
+    m_PressPosition = m_LastPosition = position;
+    GameObject* hit = RaycastTopmost(position);
+    m_Press = PressTargetAt(hit);
+    m_HadPressTarget = m_Press != nullptr;
+    m_DragCandidates = DragTargetsAt(hit);
+    if (m_Press)
+        m_Press->OnPointerDown({position, position, {}});
+}
+
+void EventSystem::PointerMoved(Vec2 position) {
+    const Vec2 delta = position - m_LastPosition;
+    if (delta == Vec2{})
+        return;
+    m_LastPosition = position;
+    if (m_Dragging) {
+        if (IsLive(m_Drag))
+            m_Drag->OnDrag({position, m_PressPosition, delta});
+        return;
+    }
+    const Vec2 movement = position - m_PressPosition;
+    if (m_DragCandidates.empty() || movement.Length() < dragThreshold)
+        return;
+    PointerTarget* chosen = nullptr;
+    for (PointerTarget* t : m_DragCandidates) {
+        if (IsLive(t) && t->AcceptsDrag(movement) && t->PrefersDrag(movement)) {
+            chosen = t;
+            break;
+        }
+    }
+    for (PointerTarget* t : m_DragCandidates) {
+        if (!chosen && IsLive(t) && t->AcceptsDrag(movement))
+            chosen = t;
+    }
+    if (!chosen)
+        return;
+    m_Dragging = true;
+    m_Drag = chosen;
+    m_DragCandidates.clear();
+    // The press is over: the drag took the pointer.
+    if (PointerTarget* press = std::exchange(m_Press, nullptr); IsLive(press))
+        press->OnPressCancelled();
+    // The drag starts where the finger went down, so the content follows it exactly.
+    m_Drag->OnBeginDrag({m_PressPosition, m_PressPosition, {}});
+    if (IsLive(m_Drag))
+        m_Drag->OnDrag({position, m_PressPosition, movement});
+}
+
+void EventSystem::PointerReleased(Vec2 position) {
+    const PointerEventData e{position, m_PressPosition, position - m_LastPosition};
+    if (m_Dragging) {
+        if (IsLive(m_Drag))
+            m_Drag->OnEndDrag(e);
+    } else if (PointerTarget* press = m_Press; IsLive(press)) {
+        press->OnPointerUp(e);
+        if (IsLive(press) && m_Press == press && PressTargetAt(RaycastTopmost(position)) == press)
+            press->OnPointerClick(e);
+    } else if (!m_HadPressTarget) {
+        // A tap on nothing the pointer can press closes the keyboard.
+        if (InputField* field = InputField::focused())
+            field->DeactivateInputField();
+    }
+    m_Down = false;
+    m_Dragging = false;
+    m_Press = nullptr;
+    m_Drag = nullptr;
+    m_DragCandidates.clear();
+}
+
 void EventSystem::CancelGesture() {
+    if (m_Dragging && IsLive(m_Drag))
+        m_Drag->OnEndDrag({m_LastPosition, m_PressPosition, {}});
+    else if (IsLive(m_Press))
+        m_Press->OnPressCancelled();
     m_Press = nullptr;
     m_Drag = nullptr;
     m_Dragging = false;
     m_Down = false;
+    m_HadPressTarget = false;
     m_DragCandidates.clear();
-}
-PointerTarget* EventSystem::PressTargetAt(GameObject*) {
-    return nullptr;
-}
-std::vector<PointerTarget*> EventSystem::DragTargetsAt(GameObject*) {
-    return {};
-}
-bool EventSystem::IsLive(PointerTarget*) {
-    return false;
 }
 
 }  // namespace engine
