@@ -7,6 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ModalBlocker.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -16,21 +18,36 @@ std::vector<EventSystem*>& Systems() {
     return systems;
 }
 
-// The objects of a canvas in draw order: a parent before its children, siblings in order; active only.
-void CollectDrawOrder(GameObject& object, std::vector<GameObject*>& out) {
-    if (!object.activeSelf())
+// The objects of a canvas in draw order (a parent before its children, siblings in order; active only),
+// each with whether a mask above it cuts the point away: graphics there cannot be hit, and testing them is
+// skipped (a long scrolled list is mostly outside its viewport).
+struct Candidate {
+    GameObject* object;
+    bool clipped;
+};
+
+void CollectCandidates(GameObject& object, Vec2 point, bool clipped, std::vector<Candidate>& out) {
+    if (!object.activeSelf() || object.IsBeingDestroyed())
         return;
-    out.push_back(&object);
+    out.push_back({&object, clipped});
+    if (!clipped) {
+        for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+            if (mask->enabled() && !mask->rectTransform().ContainsScreenPoint(point))
+                clipped = true;
+        }
+    }
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        CollectDrawOrder(*object.child(i), out);
+        CollectCandidates(*object.child(i), point, clipped, out);
 }
 
-bool HitsObject(const GameObject& object, Vec2 point) {
-    for (ModalBlocker* blocker : object.GetComponents<ModalBlocker>()) {
+bool HitsObject(const Candidate& candidate, Vec2 point) {
+    for (ModalBlocker* blocker : candidate.object->GetComponents<ModalBlocker>()) {
         if (blocker->enabled())
             return true;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (candidate.clipped)
+        return false;
+    for (Graphic* graphic : candidate.object->GetComponents<Graphic>()) {
         if (graphic->enabled() && graphic->raycastTarget && graphic->Raycast(point))
             return true;
     }
@@ -86,13 +103,13 @@ void EventSystem::Forget(PointerTarget* target) {
 
 GameObject* EventSystem::RaycastTopmost(Vec2 screenPoint) const {
     const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
-    std::vector<GameObject*> objects;
+    std::vector<Candidate> candidates;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        objects.clear();
-        CollectDrawOrder((*it)->gameObject(), objects);
-        for (auto o = objects.rbegin(); o != objects.rend(); ++o) {
-            if (!(*o)->IsBeingDestroyed() && HitsObject(**o, screenPoint))
-                return *o;
+        candidates.clear();
+        CollectCandidates((*it)->gameObject(), screenPoint, false, candidates);
+        for (auto c = candidates.rbegin(); c != candidates.rend(); ++c) {
+            if (HitsObject(*c, screenPoint))
+                return c->object;
         }
     }
     return nullptr;
