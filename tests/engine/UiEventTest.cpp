@@ -10,12 +10,18 @@ using namespace engine;
 
 namespace {
 
+std::string Tagged(const char* tag, int value) {
+    std::string s = tag;
+    s += std::to_string(value);
+    return s;
+}
+
 TEST(EventTest, ConnectionsDisconnectWhenDestroyedMovedOrReset) {
     Event<int> changed;
     std::vector<std::string> calls;
     {
-        Connection a = changed.Connect([&](int v) { calls.push_back("a" + std::to_string(v)); });
-        Connection b = changed.Connect([&](int v) { calls.push_back("b" + std::to_string(v)); });
+        Connection a = changed.Connect([&](int v) { calls.push_back(Tagged("a", v)); });
+        Connection b = changed.Connect([&](int v) { calls.push_back(Tagged("b", v)); });
         changed.Invoke(1);
         Connection moved = std::move(a);
         EXPECT_FALSE(a.connected());

@@ -217,6 +217,16 @@ TEST_F(RectTransformTest, NestedCanvasSharesTheRootScaleFactor) {
     EXPECT_FLOAT_EQ(nested->scaleFactor(), 1.5f);
     // A nested canvas does not drive its rectangle.
     EXPECT_FLOAT_EQ(inner->rectTransform().width(), 100);
+
+    // A screen-space canvas under a placed object still covers the screen.
+    GameObject* holder = GameObject::Create("Menu");
+    holder->rectTransform().anchoredPosition = {300, 40};
+    holder->rectTransform().localScale = {2, 2, 1};
+    GameObject* other = GameObject::Create("CanvasPage", holder);
+    other->AddComponent<Canvas>();
+    const auto corners = other->rectTransform().GetWorldCorners();
+    ExpectNear(corners[0], {0, 0, 0}, "bottom-left of the screen");
+    ExpectNear(corners[2], {1080, 1920, 0}, "top-right of the screen");
 }
 
 class CameraTest : public UiFixture {

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
@@ -18,37 +19,67 @@ std::vector<EventSystem*>& Systems() {
     return systems;
 }
 
-// The objects of a canvas in draw order (a parent before its children, siblings in order; active only),
-// each with whether a mask above it cuts the point away: graphics there cannot be hit, and testing them is
-// skipped (a long scrolled list is mostly outside its viewport).
+// The point of an object's rectangle under the screen point, from the object's world matrix; false when
+// the object's plane cannot be reached or its scale is zero. Placement only turns about z, so the xy part
+// of the matrix is a 2D affine map.
+bool LocalPointOf(const Canvas& canvas, const Matrix4x4& world, Vec2 screenPoint, Vec2& local) {
+    Vec3 onPlane;
+    if (!canvas.ScreenToWorldPointAtZ(screenPoint, world.m[2][3], onPlane))
+        return false;
+    const float a = world.m[0][0], b = world.m[0][1], c = world.m[1][0], d = world.m[1][1];
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f)
+        return false;
+    const float dx = onPlane.x - world.m[0][3];
+    const float dy = onPlane.y - world.m[1][3];
+    local = {(d * dx - b * dy) / det, (a * dy - c * dx) / det};
+    return true;
+}
+
+bool Inside(const Rect& r, Vec2 p) {
+    // A small tolerance: points on an edge count as inside despite rounding.
+    const float eps = 1e-4f * (1 + std::fabs(r.width) + std::fabs(r.height));
+    return p.x >= r.xMin() - eps && p.x <= r.xMax() + eps && p.y >= r.yMin() - eps && p.y <= r.yMax() + eps;
+}
+
+// What lies under the point in one canvas, in draw order (a parent before its children, siblings in
+// order; active only), found in one pass down the tree. `clipped` marks objects cut away by a mask above:
+// their graphics cannot be hit (blockers still can).
 struct Candidate {
     GameObject* object;
     bool clipped;
+    bool hit;  // the point is inside the object's rectangle
 };
 
-void CollectCandidates(GameObject& object, Vec2 point, bool clipped, std::vector<Candidate>& out) {
+void CollectCandidates(const Canvas& canvas, GameObject& object, Vec2 point, const Matrix4x4& world,
+                       const Rect& rect, bool clipped, std::vector<Candidate>& out) {
     if (!object.activeSelf() || object.IsBeingDestroyed())
         return;
-    out.push_back({&object, clipped});
-    if (!clipped) {
-        for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-            if (mask->enabled() && !mask->rectTransform().ContainsScreenPoint(point))
-                clipped = true;
-        }
+    Vec2 local;
+    const bool inside = LocalPointOf(canvas, world, point, local) && Inside(rect, local);
+    out.push_back({&object, clipped, inside});
+    for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+        if (mask->enabled() && !inside)
+            clipped = true;
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        CollectCandidates(*object.child(i), point, clipped, out);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = *object.child(i);
+        Matrix4x4 childLocal;
+        Rect childRect;
+        child.rectTransform().ComputePlacement(rect, childLocal, childRect);
+        CollectCandidates(canvas, child, point, world * childLocal, childRect, clipped, out);
+    }
 }
 
-bool HitsObject(const Candidate& candidate, Vec2 point) {
+bool HitsObject(const Candidate& candidate) {
     for (ModalBlocker* blocker : candidate.object->GetComponents<ModalBlocker>()) {
         if (blocker->enabled())
             return true;
     }
-    if (candidate.clipped)
+    if (candidate.clipped || !candidate.hit)
         return false;
     for (Graphic* graphic : candidate.object->GetComponents<Graphic>()) {
-        if (graphic->enabled() && graphic->raycastTarget && graphic->Raycast(point))
+        if (graphic->enabled() && graphic->raycastTarget)
             return true;
     }
     return false;
@@ -105,10 +136,13 @@ GameObject* EventSystem::RaycastTopmost(Vec2 screenPoint) const {
     const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
     std::vector<Candidate> candidates;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const Canvas& canvas = **it;
+        const RectTransform& root = canvas.rectTransform();
         candidates.clear();
-        CollectCandidates((*it)->gameObject(), screenPoint, false, candidates);
+        CollectCandidates(canvas, canvas.gameObject(), screenPoint, root.localToWorldMatrix(), root.rect(),
+                          false, candidates);
         for (auto c = candidates.rbegin(); c != candidates.rend(); ++c) {
-            if (HitsObject(*c, screenPoint))
+            if (HitsObject(*c))
                 return c->object;
         }
     }
