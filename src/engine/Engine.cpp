@@ -155,17 +155,20 @@ void Engine::FlushDestroyed() {
     while (!m_ToDestroy.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(m_ToDestroy);
+        // Tops first, while every object of the batch is still alive: an object whose ancestor is pending
+        // goes with that ancestor (and is freed with it, so it must not be looked at afterwards).
+        std::vector<GameObject*> tops;
         for (GameObject* object : batch) {
-            // An object whose ancestor is in the batch goes with that ancestor.
             bool underAnother = false;
             for (GameObject* p = object->parent(); p; p = p->parent()) {
                 if (p->m_PendingDestroy)
                     underAnother = true;
             }
-            if (underAnother)
-                continue;
-            DestroyTree(object->Detach());
+            if (!underAnother)
+                tops.push_back(object);
         }
+        for (GameObject* object : tops)
+            DestroyTree(object->Detach());
     }
 }
 
@@ -173,7 +176,11 @@ void Engine::DestroyTree(std::unique_ptr<GameObject> root) {
     if (!root)
         return;
     std::vector<Component*> all;
+    // The whole tree counts as destroyed from here on: a Destroy() from OnDisable or OnDestroy of one of
+    // its objects must not schedule an object that is about to be freed.
     auto collect = [&](auto& self, GameObject& o) -> void {
+        o.m_PendingDestroy = true;
+        std::erase(m_ToDestroy, &o);
         for (const auto& c : o.components())
             all.push_back(c.get());
         for (std::size_t i = 0; i < o.childCount(); ++i)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,53 @@ TEST_F(LifecycleTest, SceneLoadIsDeferredAndPersistentObjectsSurvive) {
     EXPECT_EQ(app.engine().activeSceneName(), "two");
     EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "local.OnDestroy"), gCalls.end());
     EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1u);
+}
+
+// Destroys another object from its own teardown, as a dropdown closes its pop-up list.
+class DestroysOnTeardown : public Component {
+public:
+    GameObject* other = nullptr;
+
+protected:
+    void OnDisable() override {
+        if (other)
+            other->Destroy();
+    }
+    void OnDestroy() override {
+        if (other)
+            other->Destroy();
+    }
+};
+
+TEST_F(LifecycleTest, DestroyingFromTeardownAndParentWithChildInOneFrameIsSafe) {
+    app.engine().RegisterScene("one", [&](GameObject& root) {
+        auto* popup = GameObject::Create("popup", &root);
+        GameObject::Create("owner", &root)->AddComponent<DestroysOnTeardown>()->other = popup;
+    });
+    app.engine().RegisterScene("two", [&](GameObject&) {});
+    app.engine().LoadSceneNow("one");
+    app.Frame();
+    // The scene goes while its objects destroy each other from OnDisable and OnDestroy.
+    LoadScene("two");
+    app.Frame();
+    app.Frame();
+    EXPECT_EQ(FindObject("popup"), nullptr);
+    // Between frames too: a destroy pending when the scene is replaced at once.
+    app.engine().LoadSceneNow("one");
+    FindObject("popup")->Destroy();
+    app.engine().LoadSceneNow("two");
+    app.Frame();
+
+    // A child destroyed before its parent in the same frame goes with the parent, once.
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child", parent);
+    child->AddComponent<Probe>("child");
+    gCalls.clear();
+    child->Destroy();
+    parent->Destroy();
+    app.Frame();
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(FindObject("parent"), nullptr);
 }
 
 }  // namespace

@@ -99,7 +99,20 @@ Matrix4x4 Matrix4x4::RotateZ(float degrees) {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vec3 translation, float rotationZDegrees, Vec3 scale) {
-    return Translate(translation) * RotateZ(rotationZDegrees) * Scale(scale);
+    // Translate * RotateZ * Scale, written out: placement is computed for every object of every hit test.
+    const Matrix4x4 rotation = RotateZ(rotationZDegrees);
+    const float c = rotation.m[0][0];
+    const float s = rotation.m[1][0];
+    Matrix4x4 r;
+    r.m[0][0] = c * scale.x;
+    r.m[0][1] = -s * scale.y;
+    r.m[1][0] = s * scale.x;
+    r.m[1][1] = c * scale.y;
+    r.m[2][2] = scale.z;
+    r.m[0][3] = translation.x;
+    r.m[1][3] = translation.y;
+    r.m[2][3] = translation.z;
+    return r;
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
@@ -135,6 +148,14 @@ Matrix4x4 Matrix4x4::Inverse() const {
     if (!Invert(m, r.m))
         return Identity();
     return r;
+}
+
+bool Matrix4x4::TryInverse(Matrix4x4& out) const {
+    Matrix4x4 r;
+    if (!Invert(m, r.m))
+        return false;
+    out = r;
+    return true;
 }
 
 bool Matrix4x4::IsInvertible() const {

@@ -28,6 +28,8 @@ struct Matrix4x4 {
     // maps back".
     Matrix4x4 Inverse() const;
     bool IsInvertible() const;
+    // The inverse in `out`; false (and `out` untouched) when the matrix is singular.
+    bool TryInverse(Matrix4x4& out) const;
     Vec3 GetTranslation() const { return {m[0][3], m[1][3], m[2][3]}; }
 };
 

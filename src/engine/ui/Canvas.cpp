@@ -72,6 +72,22 @@ bool Canvas::ScreenToWorldPointAtZ(Vec2 screenPoint, float worldZ, Vec3& worldPo
     return camera && camera->ScreenToWorldPointAtZ(screenPoint, worldZ, worldPoint);
 }
 
+namespace {
+void CollectDrawOrder(GameObject& object, std::vector<GameObject*>& out) {
+    if (!object.activeSelf() || object.IsBeingDestroyed())
+        return;
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        CollectDrawOrder(*object.child(i), out);
+}
+}  // namespace
+
+std::vector<GameObject*> Canvas::ObjectsInDrawOrder() const {
+    std::vector<GameObject*> objects;
+    CollectDrawOrder(gameObject(), objects);
+    return objects;
+}
+
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* c : FindObjectsOfType<Canvas>()) {

@@ -49,6 +49,8 @@ public:
 
     // Root canvases active in the loaded scenes, back to front.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // This canvas's object and its active descendants, back to front (what a renderer draws, in order).
+    std::vector<GameObject*> ObjectsInDrawOrder() const;
 
 private:
     float m_ScaleFactor = 1;

@@ -30,8 +30,8 @@ public:
     Text* captionText = nullptr;
     Event<int> onValueChanged;
 
-    // Look of the open list. Zero sizes follow the dropdown: the row height is the dropdown's height, the
-    // font size the caption's.
+    // Look of the open list (rows "Panel/Item 0"...). Zero sizes follow the dropdown: the row height is the
+    // dropdown's height, the font size the caption's.
     float itemHeight = 0;
     float itemFontSize = 0;
     Color listColor = Color::White();
@@ -50,9 +50,9 @@ public:
     // Opens or closes the list of options.
     void Show();
     void Hide();
-    bool IsExpanded() const { return m_List != nullptr; }
+    bool IsExpanded() const { return *m_ListSlot != nullptr; }
     // The open list's root object ("Dropdown List"), or null. Its rows are named "Item 0", "Item 1"...
-    GameObject* listObject() const { return m_List; }
+    GameObject* listObject() const { return *m_ListSlot; }
 
     void OnPointerClick(const PointerEventData& e) override;
 
@@ -63,7 +63,8 @@ protected:
 
 private:
     int m_Value = 0;
-    GameObject* m_List = nullptr;
+    // The open list; shared with the list, which clears it if it is destroyed by someone else.
+    std::shared_ptr<GameObject*> m_ListSlot = std::make_shared<GameObject*>(nullptr);
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ private:
     bool m_Registered = false;
     bool m_Down = false;
     bool m_Dragging = false;
+    bool m_HadPressTarget = false;
     Vec2 m_PressPosition;
     Vec2 m_LastPosition;
     PointerTarget* m_Press = nullptr;

@@ -21,8 +21,9 @@ public:
     // The nearest canvas above (the one this graphic is drawn with), or null.
     Canvas* canvas() const;
     Color drawColor() const;
-    // Whether a screen point hits this graphic: inside its rectangle and not clipped away.
-    virtual bool Raycast(Vec2 screenPoint) const;
+    // Whether a screen point hits this graphic: inside its rectangle and not clipped away (the test the
+    // event system makes, one object at a time).
+    bool Raycast(Vec2 screenPoint) const;
     // The screen rectangle that clips this graphic (the intersection of the enclosing masks' screen
     // bounds), or nothing when it is not clipped.
     std::optional<Rect> ScreenClipRect() const;

@@ -6,7 +6,32 @@ namespace engine {
 
 namespace {
 InputField* gFocused = nullptr;
+
+bool IsLeadByte(unsigned char c) {
+    return (c & 0xC0) != 0x80;
 }
+
+// The text cut to `limit` code points (no cut when limit <= 0).
+std::string_view Limit(std::string_view text, int limit) {
+    if (limit <= 0)
+        return text;
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(text[i])) && count++ == limit)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+void RemoveLastCodePoints(std::string& text, int count) {
+    while (count-- > 0 && !text.empty()) {
+        std::size_t i = text.size() - 1;
+        while (i > 0 && !IsLeadByte(static_cast<unsigned char>(text[i])))
+            --i;
+        text.erase(i);
+    }
+}
+}  // namespace
 
 InputField::~InputField() {
     if (gFocused == this)
@@ -18,16 +43,22 @@ InputField* InputField::focused() {
 }
 
 bool InputField::Assign(std::string_view text) {
-    if (m_Text == text)
+    const std::string_view limited = Limit(text, characterLimit);
+    if (m_Text == limited)
         return false;
-    m_Text = std::string(text);
+    m_Text = std::string(limited);
     RefreshDisplay();
     return true;
 }
 
 void InputField::RefreshDisplay() {
-    if (textComponent)
+    if (textComponent) {
+        // Typed text is shown as typed: "<b>" is three characters, not a tag.
+        textComponent->richText = false;
         textComponent->SetText(m_Text);
+    }
+    if (placeholder)
+        placeholder->SetEnabled(m_Text.empty());
 }
 
 void InputField::SetText(std::string_view text) {
@@ -40,25 +71,55 @@ void InputField::SetTextWithoutNotify(std::string_view text) {
 }
 
 void InputField::ActivateInputField() {
+    if (gFocused == this)
+        return;
+    if (InputField* previous = gFocused)
+        previous->DeactivateInputField();
     gFocused = this;
 }
 
 void InputField::DeactivateInputField() {
-    if (gFocused == this)
-        gFocused = nullptr;
+    if (gFocused != this)
+        return;
+    gFocused = nullptr;
+    onEndEdit.Invoke(m_Text);
 }
 
-void InputField::ProcessKeyboard(std::string_view, int, bool) {}
-void InputField::OnPointerClick(const PointerEventData&) {}
+void InputField::ProcessKeyboard(std::string_view typed, int backspaces, bool submit) {
+    if (!isFocused())
+        return;
+    std::string edited = m_Text;
+    RemoveLastCodePoints(edited, backspaces);
+    for (char c : typed) {
+        // A single line: control characters (line feeds, tabs) are dropped.
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F)
+            edited += c;
+    }
+    SetText(edited);
+    if (submit && isFocused()) {
+        onSubmit.Invoke(m_Text);
+        onEndEdit.Invoke(m_Text);
+    }
+}
+
+void InputField::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable())
+        ActivateInputField();
+}
+
 void InputField::Start() {
     RefreshDisplay();
 }
+
 void InputField::OnDisable() {
     Selectable::OnDisable();
     DeactivateInputField();
 }
+
 void InputField::OnDestroy() {
-    DeactivateInputField();
+    if (gFocused == this)
+        gFocused = nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/GameObject.h"
 #include "engine/platform/Services.h"
@@ -36,6 +37,11 @@ const Canvas* RectTransform::DrivingCanvas() const {
         !canvas->isRootCanvas())
         return nullptr;
     return canvas;
+}
+
+const RectTransform* RectTransform::PlacementParent() const {
+    // A screen-space canvas covers the screen wherever it sits in the tree.
+    return DrivingCanvas() ? nullptr : parent();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -107,8 +113,7 @@ void RectTransform::SetOffsetMax(Vec2 value) {
 }
 
 Vec3 RectTransform::localPosition() const {
-    if (const Canvas* canvas = DrivingCanvas()) {
-        (void)canvas;
+    if (DrivingCanvas()) {
         const Vec2 screen = ScreenSize();
         return {screen.x * 0.5f, screen.y * 0.5f, 0};
     }
@@ -126,20 +131,20 @@ Vec3 RectTransform::position() const {
 }
 
 void RectTransform::SetPosition(Vec3 worldPosition) {
-    const RectTransform* p = parent();
+    const RectTransform* p = PlacementParent();
     SetLocalPosition(p ? p->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 float RectTransform::rotationZ() const {
-    float r = DrivingCanvas() ? 0 : localRotationZ;
-    for (const RectTransform* p = parent(); p; p = p->parent())
-        r += p->DrivingCanvas() ? 0 : p->localRotationZ;
+    float r = 0;
+    for (const RectTransform* t = this; t; t = t->PlacementParent())
+        r += t->DrivingCanvas() ? 0 : t->localRotationZ;
     return r;
 }
 
 Vec3 RectTransform::lossyScale() const {
     Vec3 s{1, 1, 1};
-    for (const RectTransform* t = this; t; t = t->parent()) {
+    for (const RectTransform* t = this; t; t = t->PlacementParent()) {
         const Canvas* canvas = t->DrivingCanvas();
         const float f = canvas ? canvas->scaleFactor() : 1;
         const Vec3 local = canvas ? Vec3{f, f, f} : t->localScale;
@@ -156,11 +161,36 @@ Matrix4x4 RectTransform::localMatrix() const {
     return Matrix4x4::TRS(localPosition(), localRotationZ, localScale);
 }
 
+void RectTransform::ComputePlacement(const Rect& parentRect, Matrix4x4& local, Rect& rectOut) const {
+    if (DrivingCanvas()) {
+        local = localMatrix();
+        rectOut = rect();
+        return;
+    }
+    const float w = parentRect.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    const float h = parentRect.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    const Vec2 p = AnchorReferencePoint(parentRect) + anchoredPosition;
+    local = Matrix4x4::TRS({p.x, p.y, localPositionZ}, localRotationZ, localScale);
+    rectOut = {-pivot.x * w, -pivot.y * h, w, h};
+}
+
 Matrix4x4 RectTransform::localToWorldMatrix() const {
-    Matrix4x4 m = localMatrix();
-    for (const RectTransform* p = parent(); p; p = p->parent())
-        m = p->localMatrix() * m;
-    return m;
+    // Top-down, each level's rectangle from its parent's, so that a deep tree costs one pass.
+    const RectTransform* chain[64];
+    std::size_t depth = 0;
+    for (const RectTransform* t = this; t; t = t->PlacementParent()) {
+        if (depth == std::size(chain))
+            break;  // deeper than any screen: the outermost levels are left out
+        chain[depth++] = t;
+    }
+    Matrix4x4 world;
+    Rect parentRect = chain[depth - 1]->ParentRect();
+    for (std::size_t i = depth; i-- > 0;) {
+        Matrix4x4 local;
+        chain[i]->ComputePlacement(parentRect, local, parentRect);
+        world = world * local;
+    }
+    return world;
 }
 
 Matrix4x4 RectTransform::worldToLocalMatrix() const {
@@ -217,7 +247,7 @@ void RectTransform::SetParent(GameObject* newParent, bool worldPositionStays) {
     m_Owner->SetParent(newParent);
     if (m_Owner->parent() != newParent)
         return;  // refused (a cycle)
-    const RectTransform* p = parent();
+    const RectTransform* p = PlacementParent();
     const float parentRot = p ? p->rotationZ() : 0;
     const Vec3 parentScale = p ? p->lossyScale() : Vec3{1, 1, 1};
     localRotationZ = worldRot - parentRot;
@@ -240,22 +270,27 @@ Vec2 RectTransform::WorldToScreenPoint(Vec3 worldPoint) const {
     return camera ? camera->WorldToScreenPoint(worldPoint).xy() : worldPoint.xy();
 }
 
-bool RectTransform::ScreenPointToWorldPoint(Vec2 screenPoint, Vec3& worldPoint) const {
-    const float z = position().z;
-    if (const Canvas* canvas = CanvasOf(*m_Owner))
-        return canvas->ScreenToWorldPointAtZ(screenPoint, z, worldPoint);
+namespace {
+bool ScreenToPlane(const GameObject& owner, Vec2 screenPoint, float worldZ, Vec3& worldPoint) {
+    if (const Canvas* canvas = CanvasOf(owner))
+        return canvas->ScreenToWorldPointAtZ(screenPoint, worldZ, worldPoint);
     const Camera* camera = Camera::main();
-    return camera && camera->ScreenToWorldPointAtZ(screenPoint, z, worldPoint);
+    return camera && camera->ScreenToWorldPointAtZ(screenPoint, worldZ, worldPoint);
+}
+}  // namespace
+
+bool RectTransform::ScreenPointToWorldPoint(Vec2 screenPoint, Vec3& worldPoint) const {
+    return ScreenToPlane(*m_Owner, screenPoint, position().z, worldPoint);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screenPoint, Vec2& localPoint) const {
-    Vec3 world;
-    if (!ScreenPointToWorldPoint(screenPoint, world))
-        return false;
     const Matrix4x4 m = localToWorldMatrix();
-    if (!m.IsInvertible())
-        return false;  // a zero scale: nothing maps back
-    localPoint = m.Inverse().MultiplyPoint(world).xy();
+    Vec3 world;
+    Matrix4x4 inverse;
+    // A zero scale maps nothing back.
+    if (!ScreenToPlane(*m_Owner, screenPoint, m.GetTranslation().z, world) || !m.TryInverse(inverse))
+        return false;
+    localPoint = inverse.MultiplyPoint(world).xy();
     return true;
 }
 

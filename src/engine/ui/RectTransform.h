@@ -73,6 +73,10 @@ public:
     Vec3 lossyScale() const;
 
     Matrix4x4 localMatrix() const;
+    // This object's local matrix and rectangle given its parent's rectangle, for walking a tree top-down
+    // in one pass (a renderer, hit tests): world = parent's world * local. A screen-space canvas ignores
+    // the parent and gives its placement on the screen.
+    void ComputePlacement(const Rect& parentRect, Matrix4x4& local, Rect& rect) const;
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 localPoint) const;
@@ -101,6 +105,8 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
 private:
+    // The parent whose placement this one is relative to: none for a screen-space canvas.
+    const RectTransform* PlacementParent() const;
     // The parent's rectangle in its local coordinates (zero size at the origin without a parent).
     Rect ParentRect() const;
     // The screen-space canvas driving this rectangle, if any.

@@ -72,6 +72,8 @@ private:
     void MoveContent(Vec2 delta);
     // The movement that brings the content back within its limits.
     Vec2 ClampOffset() const;
+    // The change notification: the position is compared with the last one notified.
+    void EnsureBaseline();
     void NotifyIfMoved();
 
     bool m_Dragging = false;
@@ -80,7 +82,8 @@ private:
     Vec2 m_ContentStartPosition;
     Vec2 m_PreviousContentPosition;
     bool m_HasPrevious = false;
-    Vec2 m_LastNotified{-1, -1};
+    bool m_HasNotified = false;
+    Vec2 m_LastNotified;
 };
 
 }  // namespace engine

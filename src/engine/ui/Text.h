@@ -31,6 +31,7 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     float lineSpacing = 1;
+    // Wrap breaks lines at the rectangle's width (a rectangle of no width does not wrap).
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     // Truncate drops the lines that do not fit entirely in the rectangle (when drawing; the preferred
     // height counts all lines).
