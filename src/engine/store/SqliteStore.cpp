@@ -79,18 +79,21 @@ std::string TimeStamp() {
     return text;
 }
 
-// True for a missing or empty file (a new store) and for one that begins like a SQLite database.
+// True for a missing or empty file (a new store), for one that begins like a SQLite database, and for one
+// that cannot be read here (SQLite then reports why, and the file is left where it is).
 bool HasDatabaseHeader(const fs::path& file) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec || size == 0)
         return true;
-    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
     std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return true;
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
     char header[16] = {};
-    if (!in.read(header, sizeof header))
-        return false;
-    return std::string_view(header, sizeof header) == kMagic;
+    in.read(header, sizeof header);
+    return in.gcount() == static_cast<std::streamsize>(sizeof header) &&
+           std::string_view(header, sizeof header) == kMagic;
 }
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
