@@ -6,11 +6,14 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -28,17 +31,20 @@ public:
 protected:
     void OnDestroy() override {
         // Quitting is remembered per run of the engine: a new engine is a new run of the app.
+        ClassState& state = State();
         if (engine::Engine* e = engine::Engine::Current())
-            State().quitGeneration = e->generation();
-        if (State().instance == this)
-            State().instance = nullptr;
+            state.quitGeneration = e->generation();
+        std::lock_guard<std::mutex> guard(state.lock);
+        if (state.instance == this)
+            state.instance = nullptr;
     }
 
 private:
     struct ClassState {
         T* instance = nullptr;
         std::uint64_t instanceGeneration = 0;
-        std::uint64_t quitGeneration = 0;
+        // Read before the lock is taken, as the quitting check comes first.
+        std::atomic<std::uint64_t> quitGeneration = 0;
         std::mutex lock;
     };
     static ClassState& State() {
@@ -52,7 +58,8 @@ std::string Singleton<T>::TypeName() {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(T).name());
+    std::string name =
+        status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(T).name());
     // The plain class name, without the namespaces around it.
     const std::size_t scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);

@@ -1,0 +1,341 @@
+#include "engine/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "engine/store/InMemoryStore.h"
+#include "engine/store/SqliteStatement.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+struct SqliteStore::Statements {
+    SqliteStatement select;
+    SqliteStatement upsert;
+    SqliteStatement exists;
+    SqliteStatement deleteAll;
+};
+
+namespace {
+
+// The value column has no declared type, so SQLite keeps each value exactly as bound: an integer stays an
+// integer and a text that looks like a number stays a text.
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr std::string_view kSelect = "SELECT value FROM settings WHERE key = ?1";
+constexpr std::string_view kUpsert =
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+    "excluded.value";
+constexpr std::string_view kExists = "SELECT 1 FROM settings WHERE key = ?1";
+constexpr std::string_view kDeleteAll = "DELETE FROM settings";
+
+// How long a write waits for another process that holds the file (a second copy of the game).
+constexpr int kBusyTimeoutMs = 2000;
+
+// Result codes that mean the file itself is bad, as opposed to the disk or the folder being unusable.
+bool IsBadFile(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string Describe(sqlite3* db, int code) {
+    std::string text = sqlite3_errstr(code);
+    if (db) {
+        const char* message = sqlite3_errmsg(db);
+        if (message && text != message)
+            text += std::string(": ") + message;
+    }
+    return text;
+}
+
+// Runs a statement that may return rows and gives back the first column of the first row as text.
+int QueryText(sqlite3* db, std::string_view sql, std::string& firstValue) {
+    SqliteStatement statement;
+    int code = statement.Prepare(db, sql);
+    if (code != SQLITE_OK)
+        return code;
+    code = statement.Step();
+    if (code == SQLITE_ROW) {
+        firstValue = statement.ColumnText(0);
+        // Drain the rest so that the statement finishes cleanly.
+        while ((code = statement.Step()) == SQLITE_ROW) {
+        }
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// True for a missing or empty file (a new store), for one that begins like a SQLite database, and for one
+// that cannot be read here (SQLite then reports why, and the file is left where it is).
+bool HasDatabaseHeader(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size == 0)
+        return true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return true;
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    char header[16] = {};
+    in.read(header, sizeof header);
+    return in.gcount() == static_cast<std::streamsize>(sizeof header) &&
+           std::string_view(header, sizeof header) == kMagic;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += std::string(suffix);
+    return result;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(fs::path file)
+    : m_File(std::move(file)), m_Statements(std::make_unique<Statements>()) {}
+
+SqliteStore::~SqliteStore() {
+    // Statements go before the connection, which then closes cleanly and folds the log into the file.
+    m_Statements.reset();
+    sqlite3_close(m_Db);
+}
+
+std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path() && !fs::exists(file.parent_path(), ec)) {
+        fs::create_directories(file.parent_path(), ec);
+        if (ec)
+            LogWarning("Settings store: cannot create the folder " + file.parent_path().string() + ": " +
+                       ec.message());
+    }
+
+    OpenStatus status = OpenStatus::Ok;
+    std::string problem;
+    std::unique_ptr<SqliteStore> store = TryOpen(file, status, problem);
+    if (store)
+        return store;
+
+    if (status == OpenStatus::BadFile) {
+        const fs::path aside = MoveAside(file);
+        if (aside.empty()) {
+            // Never write over a file we could not keep.
+            LogError("Settings store " + file.string() + " is unreadable (" + problem +
+                     ") and could not be moved aside; settings will not be kept after this run");
+            return std::make_unique<InMemoryStore>();
+        }
+        LogError("Settings store " + file.string() + " is unreadable (" + problem + "); kept as " +
+                 aside.string() + ", starting again from the defaults");
+        store = TryOpen(file, status, problem);
+        if (store)
+            return store;
+    }
+
+    LogError("Settings store " + file.string() + " cannot be opened (" + problem +
+             "); settings will not be kept after this run");
+    return std::make_unique<InMemoryStore>();
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const fs::path& file, OpenStatus& status,
+                                                  std::string& problem) {
+    // SQLite would open the log beside a file that is not a database and delete it on closing; such a file
+    // is set aside, log included, before SQLite sees it.
+    if (!HasDatabaseHeader(file)) {
+        problem = "not a database file";
+        status = OpenStatus::BadFile;
+        return nullptr;
+    }
+    std::unique_ptr<SqliteStore> store(new SqliteStore(file));
+    const int code =
+        sqlite3_open_v2(file.c_str(), &store->m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        problem = Describe(store->m_Db, code);
+        status = IsBadFile(code) ? OpenStatus::BadFile : OpenStatus::CannotOpen;
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(store->m_Db, 1);
+    sqlite3_busy_timeout(store->m_Db, kBusyTimeoutMs);
+    status = store->Setup(problem);
+    if (status != OpenStatus::Ok)
+        return nullptr;
+    return store;
+}
+
+SqliteStore::OpenStatus SqliteStore::Setup(std::string& problem) {
+    auto fail = [&](int code) {
+        problem = Describe(m_Db, code);
+        return IsBadFile(code) ? OpenStatus::BadFile : OpenStatus::CannotOpen;
+    };
+
+    // A truncated or damaged file can open without complaint; the check walks every page. It runs before
+    // anything is written, so that a bad file is kept exactly as it was found.
+    std::string check;
+    int code = QueryText(m_Db, "PRAGMA quick_check", check);
+    if (code != SQLITE_OK)
+        return fail(code);
+    if (check != "ok") {
+        problem = "integrity check failed: " + check;
+        return OpenStatus::BadFile;
+    }
+
+    std::string journalMode;
+    code = QueryText(m_Db, "PRAGMA journal_mode = WAL", journalMode);
+    if (code != SQLITE_OK)
+        return fail(code);
+    if (journalMode != "wal")
+        LogWarning("Settings store: write-ahead log unavailable, journal mode is " + journalMode);
+    std::string ignored;
+    code = QueryText(m_Db, "PRAGMA synchronous = FULL", ignored);
+    if (code != SQLITE_OK)
+        return fail(code);
+
+    SqliteStatement create;
+    code = create.Prepare(m_Db, kCreateTable);
+    if (code == SQLITE_OK) {
+        code = create.Step();
+        code = code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+    if (code != SQLITE_OK)
+        return fail(code);
+
+    // A database of some other program may hold a "settings" table of another shape: not ours to use.
+    for (auto [statement, sql] :
+         {std::pair{&m_Statements->select, kSelect}, std::pair{&m_Statements->upsert, kUpsert},
+          std::pair{&m_Statements->exists, kExists}, std::pair{&m_Statements->deleteAll, kDeleteAll}}) {
+        code = statement->Prepare(m_Db, sql);
+        if (code != SQLITE_OK) {
+            problem = "not a settings store: " + Describe(m_Db, code);
+            return OpenStatus::BadFile;
+        }
+    }
+    return OpenStatus::Ok;
+}
+
+fs::path SqliteStore::MoveAside(const fs::path& file) {
+    std::error_code ec;
+    const fs::path base = WithSuffix(file, ".corrupt-" + TimeStamp());
+    fs::path aside = base;
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(WithSuffix(aside, "-wal"), ec); ++n)
+        aside = WithSuffix(base, "-" + std::to_string(n));
+    fs::rename(file, aside, ec);
+    if (ec)
+        return {};
+    // The journal files belong to the bad file: left in place, they would be replayed into the new one.
+    for (std::string_view journal : {"-wal", "-shm", "-journal"}) {
+        const fs::path from = WithSuffix(file, journal);
+        if (fs::exists(from, ec)) {
+            fs::rename(from, WithSuffix(aside, journal), ec);
+            if (ec)
+                fs::remove(from, ec);
+        }
+    }
+    return aside;
+}
+
+int SqliteStore::GetInt(std::string_view key, int defaultValue) {
+    SqliteStatement& select = m_Statements->select;
+    int result = defaultValue;
+    int code = select.BindText(1, key);
+    if (code == SQLITE_OK)
+        code = select.Step();
+    if (code == SQLITE_ROW) {
+        if (select.ColumnType(0) == SQLITE_INTEGER) {
+            const std::int64_t value = select.ColumnInt64(0);
+            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+                result = static_cast<int>(value);
+        }
+    } else if (code != SQLITE_DONE) {
+        LogFailure("read", key, code);
+    }
+    select.Reset();
+    return result;
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) {
+    SqliteStatement& select = m_Statements->select;
+    std::string result(defaultValue);
+    int code = select.BindText(1, key);
+    if (code == SQLITE_OK)
+        code = select.Step();
+    if (code == SQLITE_ROW) {
+        if (select.ColumnType(0) == SQLITE_TEXT)
+            result = select.ColumnText(0);
+    } else if (code != SQLITE_DONE) {
+        LogFailure("read", key, code);
+    }
+    select.Reset();
+    return result;
+}
+
+void SqliteStore::SetInt(std::string_view key, int value) {
+    SqliteStatement& upsert = m_Statements->upsert;
+    int code = upsert.BindText(1, key);
+    if (code == SQLITE_OK)
+        code = upsert.BindInt64(2, value);
+    if (code != SQLITE_OK) {
+        LogFailure("write", key, code);
+        upsert.Reset();
+        return;
+    }
+    CommitUpsert(key);
+}
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+    SqliteStatement& upsert = m_Statements->upsert;
+    int code = upsert.BindText(1, key);
+    if (code == SQLITE_OK)
+        code = upsert.BindText(2, value);
+    if (code != SQLITE_OK) {
+        LogFailure("write", key, code);
+        upsert.Reset();
+        return;
+    }
+    CommitUpsert(key);
+}
+
+void SqliteStore::CommitUpsert(std::string_view key) {
+    SqliteStatement& upsert = m_Statements->upsert;
+    // Outside any explicit transaction, one statement is one committed transaction.
+    const int code = upsert.Step();
+    if (code != SQLITE_DONE)
+        LogFailure("write", key, code);
+    upsert.Reset();
+}
+
+bool SqliteStore::HasKey(std::string_view key) {
+    SqliteStatement& exists = m_Statements->exists;
+    int code = exists.BindText(1, key);
+    if (code == SQLITE_OK)
+        code = exists.Step();
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        LogFailure("read", key, code);
+    exists.Reset();
+    return code == SQLITE_ROW;
+}
+
+void SqliteStore::DeleteAll() {
+    SqliteStatement& deleteAll = m_Statements->deleteAll;
+    const int code = deleteAll.Step();
+    if (code != SQLITE_DONE)
+        LogFailure("erase", "every key", code);
+    deleteAll.Reset();
+}
+
+void SqliteStore::LogFailure(std::string_view what, std::string_view key, int code) {
+    LogError("Settings store " + m_File.string() + ": cannot " + std::string(what) + " " + std::string(key) +
+             ": " + Describe(m_Db, code));
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "StoreTestFolder.h"
+#include "engine/store/InMemoryStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::SqliteStore;
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<KeyValueStore> Open() { return SqliteStore::Open(file); }
+
+    // Runs SQL on the file directly, as another program (or damage) would.
+    void RawExec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    StoreTestFolder folder;
+    fs::path file = folder / "settings.db";
+    ScopedLog scoped;
+};
+
+TEST_F(SqliteStoreTest, ValuesSurviveReopeningWithTheirType) {
+    {
+        auto store = Open();
+        ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+        store->SetInt("SettingGameLength", 240);
+        store->SetInt("SettingGameLength", 300);  // overwrites
+        store->SetInt("Lowest", INT_MIN);
+        store->SetInt("Highest", INT_MAX);
+        store->SetString("Language", "fr");
+        store->SetString("TopGame_0", "");
+        store->SetString("Number", "42");
+        store->SetString("Accents", "Définition à décompresser");
+        store->SetString("Nul", std::string("a\0b", 3));
+        // Keys and values are data, never SQL.
+        store->SetString("'; DROP TABLE settings; --", "x'y\"z");
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("SettingGameLength", 180), 300);
+    EXPECT_EQ(store->GetInt("Lowest", 0), INT_MIN);
+    EXPECT_EQ(store->GetInt("Highest", 0), INT_MAX);
+    EXPECT_EQ(store->GetString("Language", "system"), "fr");
+    EXPECT_EQ(store->GetString("TopGame_0", "free"), "");
+    EXPECT_TRUE(store->HasKey("TopGame_0"));
+    EXPECT_EQ(store->GetString("Accents", ""), "Définition à décompresser");
+    EXPECT_EQ(store->GetString("Nul", ""), std::string("a\0b", 3));
+    EXPECT_EQ(store->GetString("'; DROP TABLE settings; --", ""), "x'y\"z");
+    // A key read as the other type gives the default, whatever its value looks like.
+    EXPECT_EQ(store->GetString("SettingGameLength", "none"), "none");
+    EXPECT_EQ(store->GetInt("Number", -1), -1);
+    EXPECT_EQ(store->GetInt("Language", 7), 7);
+    EXPECT_EQ(store->GetInt("Absent", 5), 5);
+    EXPECT_FALSE(store->HasKey("Absent"));
+    // A later write of the other type replaces the value.
+    store->SetString("SettingGameLength", "long");
+    EXPECT_EQ(store->GetInt("SettingGameLength", 180), 180);
+    EXPECT_EQ(store->GetString("SettingGameLength", ""), "long");
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SqliteStoreTest, EraseAllLeavesEveryKeyAtItsDefaultAfterReopening) {
+    {
+        auto store = Open();
+        store->SetInt("TotalGamesPlayed", 12);
+        store->SetString("TopGame_3", "record");
+        store->DeleteAll();
+        EXPECT_EQ(store->GetInt("TotalGamesPlayed", 0), 0);
+        store->SetInt("SettingSound", 0);
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("TotalGamesPlayed"));
+    EXPECT_EQ(store->GetString("TopGame_3", ""), "");
+    EXPECT_EQ(store->GetInt("SettingSound", 1), 0);
+}
+
+TEST_F(SqliteStoreTest, MakesMissingFoldersAndUsesTheWriteAheadLog) {
+    file = folder / "a" / "b" / "settings.db";
+    {
+        auto store = Open();
+        ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+        store->SetInt("SettingDictionary", 1);
+    }
+    ASSERT_TRUE(fs::exists(file));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+// Values put in the file by something else than this store read as the default of either type.
+TEST_F(SqliteStoreTest, ForeignValuesReadAsTheDefault) {
+    Open().reset();
+    RawExec(
+        "INSERT INTO settings VALUES ('Huge', 4294967296), ('Real', 2.5), ('Blob', x'0102'), ('Null', NULL)");
+    auto store = Open();
+    for (const char* key : {"Huge", "Real", "Blob", "Null"}) {
+        EXPECT_EQ(store->GetInt(key, 9), 9) << key;
+        EXPECT_EQ(store->GetString(key, "d"), "d") << key;
+    }
+}
+
+// What a damaged or foreign file holds, made from a good store file.
+struct BadFile {
+    const char* name;
+    std::string (*make)(const std::string& good);
+};
+
+const BadFile kBadFiles[] = {
+    {"garbage", [](const std::string&) { return std::string(5000, '\x5a'); }},
+    {"short garbage", [](const std::string&) { return std::string("not a database"); }},
+    {"header then garbage",
+     [](const std::string& good) { return good.substr(0, 100) + std::string(8000, '\xff'); }},
+    {"cut after the header", [](const std::string& good) { return good.substr(0, 100); }},
+    {"cut after the first page", [](const std::string& good) { return good.substr(0, 4096); }},
+    {"cut in half", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+    {"page zeroed",
+     [](const std::string& good) { return good.substr(0, 4096) + std::string(good.size() - 4096, '\0'); }},
+};
+
+class SqliteStoreBadFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SqliteStoreBadFileTest, IsKeptAsideAndTheDefaultsComeBack) {
+    // A good store of several pages, closed so that everything is in the main file.
+    {
+        auto store = Open();
+        for (int i = 0; i < 300; ++i)
+            store->SetString("Key" + std::to_string(i), std::string(40, 'v'));
+        store->SetInt("TotalGamesPlayed", 5);
+    }
+    ASSERT_FALSE(fs::exists(fs::path(file.string() + "-wal")));
+    const std::string good = ReadBytes(file);
+    ASSERT_GT(good.size(), 3u * 4096u);
+    const std::string bad = GetParam().make(good);
+    WriteBytes(file, bad);
+    // A leftover log beside the bad file must not be replayed into the new one.
+    WriteBytes(fs::path(file.string() + "-wal"), std::string(100, 'w'));
+
+    auto store = Open();
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    EXPECT_EQ(store->GetInt("TotalGamesPlayed", 0), 0);
+    EXPECT_FALSE(store->HasKey("Key0"));
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(scoped.log.Contains("is unreadable"));
+    // The bad file is kept as it was; the new file did not take over the old log.
+    const std::vector<std::string> aside =
+        StoreTestFolder::FilesStartingWith(folder.path(), "settings.db.corrupt-");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(ReadBytes(folder / aside[0]), bad);
+    for (std::size_t i = 1; i < aside.size(); ++i)
+        EXPECT_TRUE(aside[i] == aside[0] + "-wal" || aside[i] == aside[0] + "-shm") << aside[i];
+    EXPECT_TRUE(scoped.log.Contains(aside[0]));
+
+    // The fresh file works and keeps what is written to it.
+    store->SetInt("TotalGamesPlayed", 1);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("TotalGamesPlayed", 0), 1);
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, SqliteStoreBadFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(SqliteStoreTest, ADatabaseOfAnotherShapeIsKeptAside) {
+    RawExec("CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('x', 1)");
+    auto store = Open();
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    store->SetInt("SettingSound", 0);
+    EXPECT_EQ(store->GetInt("SettingSound", 1), 0);
+    EXPECT_EQ(StoreTestFolder::FilesStartingWith(folder.path(), "settings.db.corrupt-").size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, TwoBadFilesInOneSecondAreBothKept) {
+    WriteBytes(file, "first bad file");
+    Open().reset();
+    WriteBytes(file, "second bad file");
+    Open().reset();
+    const std::vector<std::string> aside =
+        StoreTestFolder::FilesStartingWith(folder.path(), "settings.db.corrupt-");
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents{ReadBytes(folder / aside[0]), ReadBytes(folder / aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedGivesAStoreInMemory) {
+    // A folder where the file should be: nothing can be opened, and nothing is moved or removed.
+    fs::create_directories(file / "inside");
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(dynamic_cast<engine::InMemoryStore*>(store.get()), nullptr);
+    EXPECT_TRUE(scoped.log.Contains("cannot be opened"));
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    store->SetInt("SettingGameLength", 60);
+    EXPECT_EQ(store->GetInt("SettingGameLength", 180), 60);
+}
+
+}  // namespace
