@@ -162,6 +162,11 @@ struct OrientationCase {
     bool underlined;
 };
 
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const OrientationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CCanvasGridUIOrientationTest : public GridSceneTest,
                                      public ::testing::WithParamInterface<OrientationCase> {};
 

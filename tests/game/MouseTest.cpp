@@ -124,6 +124,11 @@ struct TraceCase {
     std::vector<std::string> submitted;
 };
 
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const TraceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MouseTraceTest : public MouseTest, public ::testing::WithParamInterface<TraceCase> {};
 
 TEST_P(MouseTraceTest, Traces) {

@@ -203,6 +203,11 @@ struct ColumnCase {
     std::vector<Vec2> positions;
 };
 
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CanvasWordsFoundColumnTest : public CanvasWordsFoundContainerTest,
                                    public ::testing::WithParamInterface<ColumnCase> {};
 
