@@ -98,7 +98,7 @@ bool CanvasWordsFoundContainer::AddWord(std::string_view w, bool Highlight) {
     entry.m_Button = button;
     entry.m_InputOrder = m_NbWordsFound;
 
-    button->SetName("Word_" + entry.m_Word);
+    button->SetName("WordButton_" + entry.m_Word);
     engine::RectTransform& t = button->rectTransform();
     // Placed from the list's top-left corner, whatever the list's own pivot.
     t.anchorMin = t.anchorMax = {0, 1};

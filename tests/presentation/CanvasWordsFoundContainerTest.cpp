@@ -164,7 +164,7 @@ TEST_F(CanvasWordsFoundContainerTest, ReadsSizesAtCreationAndPlacesTheFirstTwoWo
     engine::GameObject* button = Entry(1).m_Button;
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->parent(), &list->gameObject());
-    EXPECT_EQ(button->name(), "Word_DOG");
+    EXPECT_EQ(button->name(), "WordButton_DOG");
     EXPECT_EQ(button->rectTransform().anchoredPosition, (Vec2{5, -2 - kRow}));
     // Top-left of the button, relative to the content's top-left corner.
     const auto corners = button->rectTransform().GetWorldCorners();
@@ -246,7 +246,7 @@ TEST_F(CanvasWordsFoundContainerTest, SortLaysOutAgainAndInputOrderRestoresTheAd
     EXPECT_FLOAT_EQ(Entry(0).m_y, -2);
     EXPECT_EQ(Entry(0).m_Button->rectTransform().anchoredPosition, (Vec2{5, -2}));
     EXPECT_FLOAT_EQ(Entry(2).m_x, 5 + 101 + 5);
-    EXPECT_EQ(Entry(0).m_Button->name(), "Word_ELEPHANTS");  // buttons travel with their words
+    EXPECT_EQ(Entry(0).m_Button->name(), "WordButton_ELEPHANTS");  // buttons travel with their words
     EXPECT_EQ(Label(0).text(), "ELEPHANTS");
     // Two words a column: EMU and CAT at x 111, then DOG opens x 111 + 60 + 5.
     EXPECT_FLOAT_EQ(Entry(4).m_x, 176);
