@@ -31,10 +31,15 @@ const DiceSet& DiceSet::English() {
     return set;
 }
 
+// 96 faces shared out by the letter frequencies of the French list's words of 3 to 16 letters (E 14,
+// A I S 9, R 8, N T 7, O 6, L U 4, C 3, M D P 2), with one face for each rarer letter but K and W, which
+// French words hardly use. The faces were dealt in turn over the 16 dice, most frequent letter first, so
+// no die repeats a letter and the vowels spread evenly; Q then changed places with G so that it never
+// shares a die with the U it needs beside it.
 const DiceSet& DiceSet::French() {
     static const DiceSet set = FromFaces(
-        "AAEEGN ABBJOO ACHOPS AFFKPS AOOTTW CIMOTU DEILRX DELRVY "
-        "DISTTY EEGHNW EEINSU EHRTVW EIOSST ELRTTY HIMNQU HLNNRZ");
+        "EASROM EASNOM EASNOD EASNOD EASNOP EASNLP EASNLQ EISNLB "
+        "EISTLF EIRTUH EIRTUV EIRTUG EIRTUZ EIRTCJ AIRTCX AIROCY");
     return set;
 }
 

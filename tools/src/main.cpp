@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildCommand.h"
 #include "DataError.h"
 #include "RollCommand.h"
 #include "SolveCommand.h"
@@ -11,7 +12,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vorkal-data build [--out DIR] [--twl FILE] [--seed N] [--threads N] [--tools DIR]\n"
+    "usage: vorkal-data build [--out DIR] [--twl FILE] [--seed N] [--threads N] [--tools DIR] "
+    "[--grids-per-file N]\n"
     "       vorkal-data solve --dict FILE [--min-length N] [--threads N] [--bench]   (boards on stdin)\n"
     "       vorkal-data roll [--dice en|fr] [--count N] [--seed N]\n";
 
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     try {
+        if (command == "build") {
+            return datatool::RunBuildCommand(args, std::cout);
+        }
         if (command == "solve") {
             return datatool::RunSolveCommand(args, std::cin, std::cout, std::cerr);
         }

@@ -1,0 +1,30 @@
+#pragma once
+// How many words of a list the game would find a definition for, read from the definition files the way
+// the game reads them: the file chosen through the key table, a record only counted when it is "w=" + word
+// on a line of its own after the first character and followed by another record header, its headings
+// ("v=") and definition lines ("#").
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+#include "WordSources.h"
+
+namespace datatool {
+
+struct DefinitionCoverage {
+    bool present = false;  // the folder has definition files at all
+    std::size_t files = 0;
+    std::size_t words = 0;
+    std::size_t withAny = 0;    // a heading: the game shows something
+    std::size_t withGloss = 0;  // a definition line that says what the word means, not only which form it is
+};
+
+// `folder`: dic-fr-full or dic-en-full, holding the dic_KEY files and their key table "keys".
+DefinitionCoverage MeasureDefinitionCoverage(const std::filesystem::path& folder, const WordList& words);
+
+// A definition that only names the word's form of another word: the "@" shorthand, or the usual wordings
+// of plurals, conjugations, participles and variant spellings.
+bool IsFormOfDefinition(std::string_view text);
+
+}  // namespace datatool
