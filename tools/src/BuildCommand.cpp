@@ -1,5 +1,6 @@
 #include "BuildCommand.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "CommandLine.h"
@@ -14,9 +15,8 @@ namespace datatool {
 int RunBuildCommand(const std::vector<std::string>& args, std::ostream& log) {
     const CommandLine options(args, {"--out", "--twl", "--seed", "--threads", "--tools", "--grids-per-file"},
                               {});
-    BuildOptions build;
+    BuildOptions build = DefaultBuildOptions(options.ValueOr("--tools", VORKAL_TOOLS_DIR));
     build.out = options.ValueOr("--out", "resources");
-    build.tools = options.ValueOr("--tools", VORKAL_TOOLS_DIR);
     if (const auto twl = options.Value("--twl")) {
         build.twl = *twl;
     }
