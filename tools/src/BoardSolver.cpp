@@ -1,5 +1,6 @@
 #include "BoardSolver.h"
 
+#include <algorithm>
 #include <array>
 
 namespace datatool {
@@ -11,6 +12,8 @@ constexpr std::uint8_t kPadCell = kBoardCells;
 constexpr std::uint8_t kNoLetter = 27;
 // A path adds at most eight.
 constexpr std::size_t kMaxExtensions = 8;
+// Paths extended together; an ordinary board has a few hundred in all.
+constexpr std::size_t kChunk = 1024;
 
 // The up to eight neighbours of each cell, padded with kPadCell, so extending a path has a fixed trip count.
 const std::array<std::array<std::uint8_t, 8>, kBoardCells> kNeighbourCells = [] {
@@ -59,8 +62,7 @@ inline std::size_t BoardSolver::ExtendSlots(std::uint32_t letters, std::uint32_t
 
 BoardSolver::BoardSolver(const Lexicon& lexicon)
     : m_Nodes(lexicon.Nodes()),
-      m_Level(256),
-      m_NextLevel(256),
+      m_Levels(kBoardCells + 1),
       m_FoundBits((lexicon.WordCount() + 63) / 64 + 1, 0),
       m_FoundBlocks((m_FoundBits.size() + 63) / 64, 0) {}
 
@@ -86,32 +88,53 @@ const std::vector<std::uint32_t>& BoardSolver::Solve(const Board& board) {
     }
 
     const Lexicon::Node& root = m_Nodes[Lexicon::kRoot];
+    std::vector<Path>& first = m_Levels[1];
+    first.resize(kBoardCells);
     std::size_t count = 0;
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int letter = letterOfCell[cell];
-        m_Level[count] = {Lexicon::Child(root, letter), 0, static_cast<std::uint16_t>(1u << cell),
-                          static_cast<std::uint16_t>(cell)};
+        first[count] = {Lexicon::Child(root, letter), 0, static_cast<std::uint16_t>(1u << cell),
+                        static_cast<std::uint16_t>(cell)};
         count += (root.letters >> letter) & 1u;
     }
-    while (count > 0) {
-        if (m_NextLevel.size() < count * kMaxExtensions) {
-            m_NextLevel.resize(count * kMaxExtensions);
-        }
-        std::size_t nextCount = 0;
-        constexpr std::size_t kAhead = 8;
-        const Path* level = m_Level.data();
-        Path* nextLevel = m_NextLevel.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + kAhead < count) {
-                __builtin_prefetch(&m_Nodes[level[i + kAhead].node]);
-            }
-            Extend(level[i], nextLevel, nextCount);
-        }
-        std::swap(m_Level, m_NextLevel);
-        count = nextCount;
-    }
+    SearchLevel(first.data(), count, 1);
     CollectFound();
     return m_Found;
+}
+
+// Extends the paths of `length` letters into those one letter longer, and goes on with them. A level is
+// taken in chunks, each searched to the end before the next: boards and word lists that make millions of
+// paths (a board of one letter against every string of it) then need a bounded buffer per length.
+void BoardSolver::SearchLevel(const Path* paths, std::size_t count, int length) {
+    if (length >= kBoardCells) {
+        // A 16-letter path covers the board: it can only end a word.
+        for (std::size_t i = 0; i < count; ++i) {
+            const Lexicon::Node node = m_Nodes[paths[i].node];
+            Record(paths[i].wordIndex + node.wordOffset, node.letters >> 31);
+        }
+        return;
+    }
+    std::vector<Path>& next = m_Levels[static_cast<std::size_t>(length) + 1];
+    if (next.size() < kChunk * kMaxExtensions) {
+        next.resize(kChunk * kMaxExtensions);
+    }
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t start = 0; start < count; start += kChunk) {
+        const std::size_t end = std::min(count, start + kChunk);
+        std::size_t nextCount = 0;
+        for (std::size_t i = start; i < std::min(end, start + kAhead); ++i) {
+            __builtin_prefetch(&m_Nodes[paths[i].node]);
+        }
+        for (std::size_t i = start; i < end; ++i) {
+            if (i + kAhead < end) {
+                __builtin_prefetch(&m_Nodes[paths[i + kAhead].node]);
+            }
+            Extend(paths[i], next.data(), nextCount);
+        }
+        if (nextCount > 0) {
+            SearchLevel(next.data(), nextCount, length + 1);
+        }
+    }
 }
 
 inline void BoardSolver::Extend(const Path& path, Path* __restrict out, std::size_t& count) {

@@ -27,6 +27,7 @@ private:
         std::uint16_t cell;
     };
 
+    void SearchLevel(const Path* paths, std::size_t count, int length);
     void Extend(const Path& path, Path* __restrict out, std::size_t& count);
     template <int Slots>
     static std::size_t ExtendSlots(std::uint32_t letters, std::uint32_t firstChild, std::uint32_t wordIndex,
@@ -40,8 +41,8 @@ private:
     std::uint8_t m_NeighbourLetters[kBoardCells][8] = {};
     // Per board: the letters of all neighbours of each cell.
     std::uint32_t m_LettersAround[kBoardCells] = {};
-    std::vector<Path> m_Level;
-    std::vector<Path> m_NextLevel;
+    // The paths of each length being extended; index = number of letters.
+    std::vector<std::vector<Path>> m_Levels;
     // Words found on this board: a bit per word and a bit per 64 words, so they come out sorted and
     // without repeats, and only the touched words need clearing afterwards.
     std::vector<std::uint64_t> m_FoundBits;
