@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <sstream>
 
 #include "DataError.h"
@@ -54,9 +54,20 @@ TEST(SolveCommand, BenchPrintsOneSummaryLine) {
                                "QUATXERSZZZZZZZZ\nQUATXERSZZZZZZZZ\nBBBBBBBBBBBBBBBB\n");
     EXPECT_EQ(run.status, 0);
     // QUA 1 + QUART 2 + STAR 1, twice.
-    EXPECT_TRUE(std::regex_match(
-        run.out, std::regex("boards=3 words=6 score=8 seconds=[0-9.]+ boards_per_second=[0-9]+\n")))
+    unsigned long long boards = 0, words = 0, score = 0, perSecond = 0;
+    double seconds = -1;
+    char rest = 0;
+    ASSERT_EQ(
+        std::sscanf(run.out.c_str(), "boards=%llu words=%llu score=%llu seconds=%lf boards_per_second=%llu%c",
+                    &boards, &words, &score, &seconds, &perSecond, &rest),
+        6)
         << run.out;
+    EXPECT_EQ(boards, 3u);
+    EXPECT_EQ(words, 6u);
+    EXPECT_EQ(score, 8u);
+    EXPECT_GE(seconds, 0);
+    EXPECT_EQ(rest, '\n');
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line only";
 }
 
 TEST(SolveCommand, RejectsBadOptions) {
