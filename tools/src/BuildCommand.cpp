@@ -1,5 +1,7 @@
 #include "BuildCommand.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -12,6 +14,20 @@
 
 namespace datatool {
 
+namespace {
+
+// The cores this process may run on (a CI runner or taskset may allow fewer than the machine has).
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0) {
+        return CPU_COUNT(&set);
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
 int RunBuildCommand(const std::vector<std::string>& args, std::ostream& log) {
     const CommandLine options(args, {"--out", "--twl", "--seed", "--threads", "--tools", "--grids-per-file"},
                               {});
@@ -21,7 +37,7 @@ int RunBuildCommand(const std::vector<std::string>& args, std::ostream& log) {
         build.twl = *twl;
     }
     build.seed = static_cast<std::uint64_t>(options.Number("--seed", 1, 0, (1ll << 62)));
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = UsableCores();
     build.threads = static_cast<int>(options.Number("--threads", cores, 1, 256));
     build.gridsPerFile = static_cast<int>(options.Number("--grids-per-file", 250, 1, 100000));
     RunDataBuild(build, log);

@@ -77,13 +77,17 @@ std::string Lower(std::string_view text) {
 
 bool IsFormOfDefinition(std::string_view text) {
     static const char* const kFormOf[] = {
-        "plural of ",           "alternative form of ",  "alternative spelling of ", "obsolete form of ",
-        "archaic form of ",     "obsolete spelling of ", "archaic spelling of ",     "misspelling of ",
-        "past tense of ",       "past participle of ",   "present participle of ",   "simple past ",
-        "third-person ",        "comparative form of ",  "superlative form of ",     "inflection of ",
-        "pluriel de ",          "féminin de ",           "féminin singulier de ",    "féminin pluriel de ",
-        "masculin pluriel de ", "participe passé ",      "participe présent ",       "première personne ",
-        "deuxième personne ",   "troisième personne ",
+        "plural of ",           "alternative form of ", "alternative spelling of ",
+        "obsolete form of ",    "archaic form of ",     "obsolete spelling of ",
+        "archaic spelling of ", "misspelling of ",      "past tense ",
+        "past participle ",     "present participle ",  "simple past ",
+        "first-person ",        "second-person ",       "third-person ",
+        "first- and ",          "comparative of ",      "comparative form of ",
+        "superlative of ",      "superlative form of ", "inflection of ",
+        "pluriel de ",          "féminin de ",          "féminin singulier de ",
+        "féminin pluriel de ",  "masculin pluriel de ", "participe passé ",
+        "participe présent ",   "première personne ",   "deuxième personne ",
+        "troisième personne ",
     };
     if (!text.empty() && text.front() == '@') {
         return true;

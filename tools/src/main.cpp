@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     try {
         if (command == "build") {
+            // Progress lines interleave with the output of the steps it runs, so they go out at once.
+            std::cout << std::unitbuf;
             return datatool::RunBuildCommand(args, std::cout);
         }
         if (command == "solve") {
