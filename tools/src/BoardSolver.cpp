@@ -68,8 +68,8 @@ BoardSolver::BoardSolver(const Lexicon& lexicon)
 
 // The search runs level by level (all paths of n letters, then of n + 1) rather than depth first: the
 // paths of one level are independent, so the lexicon entries they need are fetched ahead while earlier
-// paths are extended, instead of one cache miss after another. Extending a path tests all eight neighbour
-// slots without branching; on boards never seen before, data-dependent branches and cache misses are
+// paths are extended, instead of one cache miss after another. Extending a path tests every neighbour of
+// its cell without branching; on boards never seen before, data-dependent branches and cache misses are
 // what cost most.
 const std::vector<std::uint32_t>& BoardSolver::Solve(const Board& board) {
     std::uint8_t letterOfCell[kBoardCells + 1];

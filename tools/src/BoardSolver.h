@@ -23,8 +23,8 @@ private:
     struct Path {
         std::uint32_t node;
         std::uint32_t wordIndex;  // sum of the word offsets along the path, without this node's own
-        std::uint16_t visited;
-        std::uint16_t cell;
+        std::uint16_t visited;    // a bit per cell on the path
+        std::uint16_t cell;       // the last one
     };
 
     void SearchLevel(const Path* paths, std::size_t count, int length);

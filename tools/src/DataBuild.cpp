@@ -152,7 +152,7 @@ void RunDataBuild(const BuildOptions& options, std::ostream& log) {
             WriteWholeFile(folder / ("allgrids_" + std::to_string(file)),
                            FormatGridFile(set, spec, file, lexicon));
         }
-        summary.grids.push_back(SummariseGrids(job.dictionary, spec, set));
+        summary.grids.push_back(SummariseGrids(job.dictionary, *job.dice, spec, set));
         log << fmt::format("vorkal-data: {}: {} grids from {} rolls ({:.1f} s)\n", job.folder,
                            set.grids.size(), set.rolled, stage.Seconds());
     }

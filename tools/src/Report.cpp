@@ -20,9 +20,18 @@ std::string Row(const std::string& label, const Distribution& d) {
 
 }  // namespace
 
-GridSummary SummariseGrids(const std::string& dictionary, const GridSetSpec& spec, const GridSet& set) {
-    GridSummary summary{dictionary, spec, set.grids.size(), set.rolled, set.rejectedWeak, set.rejectedRepeat,
-                        {},         {}};
+GridSummary SummariseGrids(const std::string& dictionary, const DiceSet& dice, const GridSetSpec& spec,
+                           const GridSet& set) {
+    GridSummary summary;
+    summary.dictionary = dictionary;
+    for (const auto& die : dice.Dice()) {
+        summary.dice += (summary.dice.empty() ? "" : " ") + std::string(die.begin(), die.end());
+    }
+    summary.spec = spec;
+    summary.grids = set.grids.size();
+    summary.rolled = set.rolled;
+    summary.rejectedWeak = set.rejectedWeak;
+    summary.rejectedRepeat = set.rejectedRepeat;
     std::vector<int> counts;
     std::vector<int> scores;
     for (const auto& grid : set.grids) {
@@ -59,6 +68,10 @@ std::string FormatReport(const BuildSummary& summary) {
                             g.dictionary, g.spec.folder, g.spec.fileCount, g.spec.gridsPerFile, g.grids,
                             g.spec.floor.minWords, g.spec.floor.minLongWords, g.spec.floor.longLength,
                             g.rolled, g.rejectedWeak, g.rejectedRepeat);
+    }
+    text += "\nDice, die by die:\n\n";
+    for (const auto& g : summary.grids) {
+        text += fmt::format("- {}: {}\n", g.dictionary, g.dice);
     }
     const std::string header =
         "| min | 10 % | 25 % | median | 75 % | 90 % | max | mean |\n"

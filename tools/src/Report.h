@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DefinitionCoverage.h"
+#include "DiceSet.h"
 #include "Distribution.h"
 #include "GridSet.h"
 
@@ -22,6 +23,7 @@ struct ListSummary {
 
 struct GridSummary {
     std::string dictionary;
+    std::string dice;  // the faces, die by die
     GridSetSpec spec;
     std::size_t grids = 0;
     std::uint64_t rolled = 0, rejectedWeak = 0, rejectedRepeat = 0;
@@ -36,7 +38,8 @@ struct BuildSummary {
     std::vector<std::string> skippedSteps;
 };
 
-GridSummary SummariseGrids(const std::string& dictionary, const GridSetSpec& spec, const GridSet& set);
+GridSummary SummariseGrids(const std::string& dictionary, const DiceSet& dice, const GridSetSpec& spec,
+                           const GridSet& set);
 std::string FormatReport(const BuildSummary& summary);
 
 }  // namespace datatool
