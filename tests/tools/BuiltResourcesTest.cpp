@@ -1,4 +1,5 @@
-// The resources the build made (build/<preset>/resources), checked as the game will read them. Skipped
+// The resources the build made (build/<preset>/resources) against the word lists: every solution a word of
+// its list, in order, no grid twice. (GameReadsBuiltGridsTest loads them with the game's CGrid.) Skipped
 // when the data was not built (VORKAL_BUILD_DATA=OFF).
 
 #include <gtest/gtest.h>
@@ -22,30 +23,6 @@ const fs::path kResources = VORKAL_RESOURCES_DIR;
 
 bool Built() {
     return fs::exists(kResources / "MANIFEST.txt");
-}
-
-bool Traceable(const std::string& letters, const std::string& word) {
-    const auto from = [&](auto&& self, int cell, std::size_t at, std::uint32_t used) -> bool {
-        if (letters[static_cast<std::size_t>(cell)] != word[at]) {
-            return false;
-        }
-        if (at + 1 == word.size()) {
-            return true;
-        }
-        for (std::uint32_t next = NeighbourMask(cell) & ~used; next; next &= next - 1) {
-            const int to = __builtin_ctz(next);
-            if (self(self, to, at + 1, used | (1u << to))) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (int cell = 0; cell < 16; ++cell) {
-        if (from(from, cell, 0, 1u << cell)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 WordList ReadList(const fs::path& path) {
@@ -98,7 +75,6 @@ TEST(BuiltResources, EveryGridFileHoldsTheSameNumberOfSoundNewGrids) {
                         << word << " out of order in " << path;
                     EXPECT_TRUE(std::binary_search(words.begin(), words.end(), word))
                         << word << " not in the list";
-                    EXPECT_TRUE(Traceable(grid.letters, word)) << word << " not on " << grid.letters;
                 }
             }
         }

@@ -27,35 +27,6 @@ WordList FixtureWords() {
     return ParseUserWordList(ReadWholeFile(tooltest::Fixture("words_en.txt")), skipped);
 }
 
-// Whether `word` can be traced on the letters, each cell once.
-bool Traceable(const std::string& letters, const std::string& word) {
-    struct Search {
-        const std::string& letters;
-        const std::string& word;
-        bool From(int cell, std::size_t at, std::uint32_t used) const {
-            if (letters[cell] != word[at]) {
-                return false;
-            }
-            if (at + 1 == word.size()) {
-                return true;
-            }
-            for (std::uint32_t next = NeighbourMask(cell) & ~used; next; next &= next - 1) {
-                const int to = __builtin_ctz(next);
-                if (From(to, at + 1, used | (1u << to))) {
-                    return true;
-                }
-            }
-            return false;
-        }
-    } search{letters, word};
-    for (int cell = 0; cell < 16; ++cell) {
-        if (search.From(cell, 0, 1u << cell)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(Board, MirrorsSwapRowsOrColumns) {
@@ -117,7 +88,7 @@ TEST(GridSet, KeepsOnlyStrongNewGridsAndWritesThemInTheGameFormat) {
                 const std::string& word = entry.solutions[w];
                 EXPECT_EQ(word, lexicon.Word(grid.words[w]));
                 EXPECT_GE(word.size(), 3u);
-                EXPECT_TRUE(Traceable(entry.letters, word)) << word << " on " << entry.letters;
+                EXPECT_TRUE(tooltest::Traceable(entry.letters, word)) << word << " on " << entry.letters;
                 if (w > 0) {
                     EXPECT_LT(entry.solutions[w - 1], word) << "order or repeat";
                 }

@@ -20,6 +20,9 @@ inline std::optional<std::filesystem::path> InstalledSource(const std::string& r
     return path;
 }
 
+// Whether `word` can be traced on the 16 letters (row by row), through neighbouring cells, each cell once.
+bool Traceable(const std::string& letters, const std::string& word);
+
 // An empty folder of its own under the system's temporary folder, removed with the object.
 class ScratchFolder {
 public:
