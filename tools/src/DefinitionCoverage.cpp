@@ -97,13 +97,10 @@ bool IsFormOfDefinition(std::string_view text) {
                        [&](const char* prefix) { return lower.rfind(prefix, 0) == 0; });
 }
 
-DefinitionCoverage MeasureDefinitionCoverage(const std::filesystem::path& folder, const WordList& words) {
-    DefinitionCoverage coverage;
-    coverage.words = words.size();
+DefinitionIndex::DefinitionIndex(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder)) {
-        return coverage;
+        return;
     }
-    std::vector<std::string> keys;
     const auto keysPath = folder / "keys";
     if (std::filesystem::exists(keysPath)) {
         const std::string text = ReadWholeFile(keysPath);
@@ -115,42 +112,57 @@ DefinitionCoverage MeasureDefinitionCoverage(const std::filesystem::path& folder
             }
             const std::string_view key = Trim(std::string_view(text).substr(start, end - start));
             if (!key.empty()) {
-                keys.emplace_back(key);
+                m_Keys.emplace_back(key);
             }
             start = end + 1;
         }
     }
-    // With a key table, each word is looked for in the one file the game would open; without one, in any.
-    std::vector<RecordFlags> perFile(keys.empty() ? 1 : keys.size());
-    if (keys.empty()) {
+    m_RecordsPerFile.resize(m_Keys.empty() ? 1 : m_Keys.size());
+    if (m_Keys.empty()) {
         for (const auto& item : std::filesystem::directory_iterator(folder)) {
             if (item.is_regular_file() && item.path().filename().string().rfind("dic_", 0) == 0) {
-                ReadRecords(ReadWholeFile(item.path()), perFile[0]);
-                ++coverage.files;
+                ReadRecords(ReadWholeFile(item.path()), m_RecordsPerFile[0]);
+                ++m_Files;
             }
         }
-    } else {
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const auto path = folder / ("dic_" + keys[i]);
-            if (std::filesystem::exists(path)) {
-                ReadRecords(ReadWholeFile(path), perFile[i]);
-                ++coverage.files;
-            }
+        return;
+    }
+    for (std::size_t i = 0; i < m_Keys.size(); ++i) {
+        const auto path = folder / ("dic_" + m_Keys[i]);
+        if (std::filesystem::exists(path)) {
+            ReadRecords(ReadWholeFile(path), m_RecordsPerFile[i]);
+            ++m_Files;
         }
     }
+}
+
+DefinitionIndex::Found DefinitionIndex::Lookup(const std::string& word) const {
+    if (m_Files == 0) {
+        return Found::Nothing;
+    }
+    std::size_t file = 0;
+    if (!m_Keys.empty()) {
+        // The game's choice: the last file whose next key is not before the word.
+        file = static_cast<std::size_t>(std::lower_bound(m_Keys.begin() + 1, m_Keys.end(), word) -
+                                        (m_Keys.begin() + 1));
+    }
+    const auto found = m_RecordsPerFile[file].find(word);
+    if (found == m_RecordsPerFile[file].end() || !(found->second & kHasHeading)) {
+        return Found::Nothing;
+    }
+    return (found->second & kHasGloss) ? Found::Gloss : Found::Heading;
+}
+
+DefinitionCoverage MeasureDefinitionCoverage(const std::filesystem::path& folder, const WordList& words) {
+    const DefinitionIndex index(folder);
+    DefinitionCoverage coverage;
+    coverage.words = words.size();
+    coverage.files = index.Files();
     coverage.present = coverage.files > 0;
     for (const auto& word : words) {
-        std::size_t file = 0;
-        if (!keys.empty()) {
-            // The game's choice: the last file whose next key is not before the word.
-            file = static_cast<std::size_t>(std::lower_bound(keys.begin() + 1, keys.end(), word) -
-                                            (keys.begin() + 1));
-        }
-        const auto found = perFile[file].find(word);
-        if (found != perFile[file].end()) {
-            coverage.withAny += (found->second & kHasHeading) ? 1 : 0;
-            coverage.withGloss += (found->second & kHasGloss) ? 1 : 0;
-        }
+        const auto found = index.Lookup(word);
+        coverage.withAny += found != DefinitionIndex::Found::Nothing ? 1 : 0;
+        coverage.withGloss += found == DefinitionIndex::Found::Gloss ? 1 : 0;
     }
     return coverage;
 }
