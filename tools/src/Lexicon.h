@@ -31,13 +31,12 @@ public:
     Lexicon(const std::vector<std::string>& words, int minLength, int maxLength);
 
     const Node* Nodes() const { return m_Nodes.data(); }
-    std::size_t NodeCount() const { return m_Nodes.size(); }
+    // What the solver reads: the entries, and the index and length of each word.
     std::size_t MemoryBytes() const;
 
     std::size_t WordCount() const { return m_ListIndex.size(); }
-    // Word `index` of the lexicon, and where it stands in the list the lexicon was built from.
+    // Word `index` of the lexicon.
     const std::string& Word(std::uint32_t index) const { return (*m_Words)[m_ListIndex[index]]; }
-    std::uint32_t ListIndex(std::uint32_t index) const { return m_ListIndex[index]; }
     // Kept apart from the strings so that scoring a board's words stays in cache.
     std::size_t WordLength(std::uint32_t index) const { return m_WordLengths[index]; }
 

@@ -96,6 +96,8 @@ int RunSolveCommand(const std::vector<std::string>& args, std::istream& in, std:
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (bench) {
+        err << fmt::format("vorkal-data: lexicon of {} words in {:.1f} MB\n", lexicon.WordCount(),
+                           static_cast<double>(lexicon.MemoryBytes()) / 1e6);
         std::uint64_t wordCount = 0;
         std::uint64_t score = 0;
         for (std::size_t w = 0; w < wordTotals.size(); ++w) {
