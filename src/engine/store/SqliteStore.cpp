@@ -1,5 +1,6 @@
 #include "engine/store/SqliteStore.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -228,7 +229,7 @@ fs::path SqliteStore::MoveAside(const fs::path& file) {
     const fs::path base = WithSuffix(file, ".corrupt-" + TimeStamp());
     fs::path aside = base;
     for (int n = 2; fs::exists(aside, ec) || fs::exists(WithSuffix(aside, "-wal"), ec); ++n)
-        aside = WithSuffix(base, "-" + std::to_string(n));
+        aside = WithSuffix(base, fmt::format("-{}", n));
     fs::rename(file, aside, ec);
     if (ec)
         return {};
