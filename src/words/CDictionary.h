@@ -1,0 +1,66 @@
+#pragma once
+// One dictionary's word list in memory, for the dictionary page: is a word in the list and what stands
+// around it, which entries are its anagrams, which shorter entries its letters spell.
+//
+// The list is kept as the loaded text and views into it (one buffer, no string per word). At load time
+// every entry also gets a 64-bit letter mask and a place in a by-length index, so that the searches only
+// visit entries of the right length and reject most of them with one AND; survivors are checked with the
+// plain letter tests, so results are exactly those of a straight pass over the list, in the same order.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDictionary {
+public:
+    // Loads the word list of an EDictionary value (1 and 2: the English list, anything else French),
+    // replacing any list held. False when the resource is missing; the list is then empty.
+    bool LoadDictionary(int DicLanguage);
+
+    // Fills Output with NbWordsBefore + NbWordsAfter + 1 consecutive entries around the place of Word
+    // (a new array when Output has another length). Near either end the window is moved to fit; a list
+    // shorter than the window fills what exists and leaves the rest "". True if Word is in the list.
+    bool GetWordsAround(std::string_view Word, int NbWordsBefore, int NbWordsAfter,
+                        std::vector<std::string>& Output);
+
+    // The other entries made of exactly the letters of Word, in list order, joined by "\n"; "" if none.
+    std::string GetAnagrams(std::string_view Word) const;
+
+    // At most Limit entries shorter than Word that its letters spell (each letter used at most as often
+    // as Word holds it), longest first and in list order within a length, joined by "\n"; "" if none.
+    // Words of 3 letters or fewer get none.
+    std::string GetLongerWordsPossible(std::string_view Word, int Limit);
+
+    // The resource path of the word list of an EDictionary value.
+    static std::string_view WordListPath(int DicLanguage);
+
+private:
+    friend struct CDictionaryTestPeer;
+
+    // Index of Word, or of the entry just before its place when absent (0 before the first entry, n - 2
+    // after entry n - 2: the last entry is only ever tested for equality). 0 for "".
+    int FindWordApprox(std::string_view Word);
+    int FindWordApprox_recurse(int A, int B) const;
+    // The characters of input in ascending order of their codes.
+    static std::string SortString(std::string_view input);
+    // How many letters of A can be matched one to one with letters of B (any lengths).
+    int CountCommonLetters(std::string_view A, std::string_view B);
+
+    // Entries of length >= this share the last length bucket (a malformed list may hold huge lines).
+    static constexpr std::size_t kLongBucket = 64;
+
+    std::string m_Text;                     // the whole word list; m_Words point into it
+    std::vector<std::string_view> m_Words;  // every entry in file order, the empty last one included
+    std::string m_WordForRecursion;         // the word the bisection looks for
+
+    // By-length index: entries of bucket L (length L, or >= kLongBucket) are m_ByLength[m_BucketStart[L]]
+    // up to m_BucketStart[L + 1], in file order, with their letter masks beside them.
+    std::vector<std::uint32_t> m_ByLength;
+    std::vector<std::uint64_t> m_MaskByLength;
+    std::array<std::uint32_t, kLongBucket + 2> m_BucketStart{};
+
+    // Scratch of CountCommonLetters: how many of each character code of B are still free.
+    std::array<std::int32_t, 256> m_LetterCountTemp{};
+};
