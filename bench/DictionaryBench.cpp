@@ -81,11 +81,12 @@ private:
         return std::string(Pick(onsets)) + Pick(vowels) + Pick(codas);
     }
 
-    std::string Root(unsigned minSyllables, unsigned maxSyllables) {
-        static const char* const prefixes[] = {"RE",     "DE",  "DES",  "PRE", "IN",
-                                               "CONTRE", "SUR", "ANTI", "EN",  "IM"};
+    // Mostly one or two syllables before the ending, as in the real list (about 10 letters a word).
+    std::string Root() {
+        static const char* const prefixes[] = {"RE", "DE", "DES", "PRE", "IN", "CONTRE", "SUR", "ANTI", "EN", "IM"};
         std::string root = Pick(8) == 0 ? Pick(prefixes) : "";
-        const unsigned count = minSyllables + Pick(maxSyllables - minSyllables + 1);
+        const unsigned roll = Pick(100);
+        const unsigned count = roll < 45 ? 1 : roll < 88 ? 2 : roll < 98 ? 3 : 4;
         for (unsigned i = 0; i < count; ++i)
             root += Syllable();
         return root;
@@ -98,7 +99,7 @@ private:
             "ERAS",    "ERA",    "ERONS", "EREZ",   "ERONT",   "ERAIS",  "ERAIT",  "ERIONS", "ERIEZ",
             "ERAIENT", "ASSE",   "ASSES", "AT",     "ASSIONS", "ASSIEZ", "ASSENT", "ANT",    "EE",
             "EES",     "ERIONS", "ATION", "ATIONS", "EMENT",   "EMENTS", "EUR",    "EURS",   "EUSE"};
-        const std::string root = Root(1, 3);
+        const std::string root = Root();
         for (const char* ending : endings) {
             if (Pick(10) < 9)
                 words.insert(root + ending);
@@ -111,7 +112,7 @@ private:
             "ISSIONS", "ISSIEZ", "ISSAIENT", "IMES",   "ITES",  "IRENT",  "IRAI",     "IRAS",
             "IRA",     "IRONS",  "IREZ",     "IRONT",  "IRAIS", "IRAIT",  "IRIONS",   "IRIEZ",
             "IRAIENT", "ISSE",   "ISSES",    "ISSANT", "IE",    "IES",    "ISSEMENT", "ISSEMENTS"};
-        const std::string root = Root(1, 3);
+        const std::string root = Root();
         for (const char* ending : endings) {
             if (Pick(10) < 9)
                 words.insert(root + ending);
@@ -123,7 +124,7 @@ private:
                                                   "EUR",     "ISME", "ISTE", "ABLE", "ITE",     "AGE",
                                                   "ETTE",    "ELLE", "IQUE", "ALE",  "ALEMENT", "ATION",
                                                   "ISATION", "IER",  "IERE", "ERIE", "OIR",     "ANCE"};
-        const std::string base = Root(1, 4) + Pick(derivations);
+        const std::string base = Root() + Pick(derivations);
         if (base.size() < 2)
             return;
         words.insert(base);

@@ -3,36 +3,61 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <optional>
 
 #include "engine/platform/Services.h"
+#include "words/LineStarts.h"
 
 namespace {
 
-// Letter masks: bits 0-25 say which of A to Z occur, bit 26 that some other byte occurs; the same bits
-// shifted by 32 say which occur at least twice. Equal letter multisets have equal masks, and a word spelled
-// with letters of another has no mask bit the other lacks, so masks only ever reject, never accept.
+// Letter masks: bits 0-25 say which of A to Z occur, bit 26 that some other byte occurs (bytes 0 count as
+// nothing: they pad entries shorter than eight). An entry whose mask has a bit the typed word's lacks holds
+// a character the word does not, so it can be rejected without reading its text; masks only ever reject.
 constexpr unsigned kOtherByteBit = 26;
-constexpr unsigned kTwiceShift = 32;
 
-constexpr std::array<std::uint64_t, 256> MakeByteBits() {
-    std::array<std::uint64_t, 256> bits{};
-    for (unsigned c = 0; c < 256; ++c)
-        bits[c] =
-            (c >= 'A' && c <= 'Z') ? (std::uint64_t{1} << (c - 'A')) : (std::uint64_t{1} << kOtherByteBit);
-    return bits;
+constexpr std::uint32_t ByteBit(unsigned c) {
+    if (c == 0)
+        return 0;
+    return (c >= 'A' && c <= 'Z') ? (std::uint32_t{1} << (c - 'A')) : (std::uint32_t{1} << kOtherByteBit);
 }
-constexpr std::array<std::uint64_t, 256> kByteBits = MakeByteBits();
 
-std::uint64_t LetterMask(std::string_view word) {
-    std::uint64_t once = 0, twice = 0;
-    for (char c : word) {
-        const std::uint64_t bit = kByteBits[static_cast<unsigned char>(c)];
-        twice |= once & bit;
-        once |= bit;
-    }
-    return once | (twice << kTwiceShift);
+// The mask of any two bytes, so that eight bytes take four look-ups. Symmetric, so byte order does not
+// matter.
+const std::vector<std::uint32_t>& PairBits() {
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> bits(65536);
+        for (unsigned a = 0; a < 256; ++a) {
+            for (unsigned b = 0; b < 256; ++b)
+                bits[a | (b << 8)] = ByteBit(a) | ByteBit(b);
+        }
+        return bits;
+    }();
+    return table;
+}
+
+std::uint32_t LetterMask(std::string_view word) {
+    std::uint32_t mask = 0;
+    for (char c : word)
+        mask |= ByteBit(static_cast<unsigned char>(c));
+    return mask;
+}
+
+// The first eight bytes of the entry at `start` of `length` characters, bytes past its end zeroed, first
+// byte lowest.
+std::uint64_t FirstEightBytes(const std::string& text, std::size_t start, std::size_t length) {
+    std::uint64_t bytes = 0;
+    if (start + 8 <= text.size())
+        std::memcpy(&bytes, text.data() + start, 8);
+    else
+        std::memcpy(&bytes, text.data() + start, text.size() - start);
+    if constexpr (std::endian::native == std::endian::big)
+        bytes = __builtin_bswap64(bytes);
+    if (length < 8)
+        bytes &= (std::uint64_t{1} << (8 * length)) - 1;
+    return bytes;
 }
 
 void AppendLine(std::string& result, std::string_view word) {
@@ -52,11 +77,11 @@ bool CDictionary::LoadDictionary(int DicLanguage) {
     const std::int64_t startMs = services.clock ? services.clock->TickMs() : 0;
     const std::string_view path = WordListPath(DicLanguage);
 
-    m_Words.clear();
+    m_Text.clear();
+    m_Starts.clear();
     m_ByLength.clear();
     m_MaskByLength.clear();
     m_BucketStart.fill(0);
-    m_Text.clear();
 
     std::optional<std::string> text;
     if (services.resources)
@@ -65,7 +90,7 @@ bool CDictionary::LoadDictionary(int DicLanguage) {
         engine::LogError(fmt::format("Word list missing: {}", path));
         return false;
     }
-    // Entry indexes are 32-bit; no real list comes near this.
+    // Entry positions are 32-bit; no real list comes near this.
     if (text->size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
         engine::LogError(fmt::format("Word list too large, ignored: {} ({} bytes)", path, text->size()));
         return false;
@@ -73,71 +98,96 @@ bool CDictionary::LoadDictionary(int DicLanguage) {
     m_Text = std::move(*text);
     engine::LogInfo(fmt::format("Dictionary loaded, size {}", m_Text.size()));
 
-    // One pass over the text: split at every line feed (so a final line feed yields an empty last entry)
-    // and note each entry's letter mask and length bucket.
-    const std::size_t entryCount =
-        static_cast<std::size_t>(std::count(m_Text.begin(), m_Text.end(), '\n')) + 1;
-    m_Words.resize(entryCount);
-    std::vector<std::uint64_t> masks(entryCount);
-    std::array<std::uint32_t, kLongBucket + 2> bucketSize{};
-    const char* const data = m_Text.data();
-    const char* const end = data + m_Text.size();
-    const char* p = data;
-    for (std::size_t i = 0; i < entryCount; ++i) {
-        const char* const first = p;
-        std::uint64_t once = 0, twice = 0;
-        while (p != end && *p != '\n') {
-            const std::uint64_t bit = kByteBits[static_cast<unsigned char>(*p)];
-            twice |= once & bit;
-            once |= bit;
-            ++p;
-        }
-        const std::size_t length = static_cast<std::size_t>(p - first);
-        m_Words[i] = std::string_view(first, length);
-        masks[i] = once | (twice << kTwiceShift);
-        ++bucketSize[std::min(length, kLongBucket)];
-        ++p;  // past the line feed (or one past the end after the last entry)
-    }
+    // Every line is an entry, so a final line feed yields an empty last entry. A virtual line feed after
+    // the text closes the last entry.
+    m_Starts.push_back(0);
+    AppendLineStarts(m_Text, m_Starts);
+    m_Starts.push_back(static_cast<std::uint32_t>(m_Text.size() + 1));
+    BuildLengthIndex();
 
-    // Counting sort into length buckets; a stable scatter keeps file order within each bucket.
-    std::uint32_t position = 0;
-    for (std::size_t b = 0; b <= kLongBucket; ++b) {
-        m_BucketStart[b] = position;
-        position += bucketSize[b];
-    }
-    m_BucketStart[kLongBucket + 1] = position;
-    std::array<std::uint32_t, kLongBucket + 1> next{};
-    std::copy_n(m_BucketStart.begin(), kLongBucket + 1, next.begin());
-    m_ByLength.resize(entryCount);
-    m_MaskByLength.resize(entryCount);
-    for (std::size_t i = 0; i < entryCount; ++i) {
-        const std::uint32_t at = next[std::min(m_Words[i].size(), kLongBucket)]++;
-        m_ByLength[at] = static_cast<std::uint32_t>(i);
-        m_MaskByLength[at] = masks[i];
-    }
-
-    engine::LogInfo(fmt::format("words:{}", m_Words.size()));
+    engine::LogInfo(fmt::format("words:{}", EntryCount()));
     const std::int64_t endMs = services.clock ? services.clock->TickMs() : startMs;
     engine::LogInfo(fmt::format("{} ms", endMs - startMs));
     return true;
 }
 
+void CDictionary::BuildLengthIndex() {
+    // A counting sort of the entries by length. The list is cut into four consecutive lanes with counters
+    // of their own, walked side by side: the four chains of counter updates overlap, and lane after lane
+    // the scatter still keeps file order within each length.
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kBuckets = kLongBucket + 1;
+    const std::size_t n = EntryCount();
+    const std::uint32_t* const starts = m_Starts.data();
+    const std::size_t laneSize = n / kLanes;
+    std::array<std::size_t, kLanes> laneBegin{};
+    for (std::size_t k = 0; k < kLanes; ++k)
+        laneBegin[k] = k * laneSize;
+    const std::size_t restBegin = kLanes * laneSize;  // the last few entries, done on their own
+    auto lengthOf = [starts](std::size_t i) -> std::size_t { return starts[i + 1] - starts[i] - 1; };
+    auto bucketOf = [&](std::size_t i) { return std::min(lengthOf(i), kLongBucket); };
+
+    std::array<std::array<std::uint32_t, kBuckets>, kLanes> counts{};
+    for (std::size_t i = 0; i < laneSize; ++i) {
+        for (std::size_t k = 0; k < kLanes; ++k)
+            ++counts[k][bucketOf(laneBegin[k] + i)];
+    }
+    for (std::size_t i = restBegin; i < n; ++i)
+        ++counts[kLanes - 1][bucketOf(i)];
+
+    // next[k][b]: where lane k puts its next entry of bucket b.
+    std::array<std::array<std::uint32_t, kBuckets>, kLanes> next{};
+    std::uint32_t position = 0;
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        m_BucketStart[b] = position;
+        for (std::size_t k = 0; k < kLanes; ++k) {
+            next[k][b] = position;
+            position += counts[k][b];
+        }
+    }
+    m_BucketStart[kBuckets] = position;
+
+    // Entries of kLongBucket or more characters are kept by index (their length varies), the others by
+    // start. Each gets the mask of its first eight characters: the whole word for most short ones, and a
+    // first filter for the others.
+    m_ByLength.resize(n);
+    m_MaskByLength.resize(n);
+    std::uint32_t* const byLength = m_ByLength.data();
+    std::uint32_t* const masks = m_MaskByLength.data();
+    const std::uint32_t* const pairs = PairBits().data();
+    auto place = [&](std::size_t k, std::size_t i) {
+        const std::size_t length = lengthOf(i);
+        const std::size_t b = std::min(length, kLongBucket);
+        const std::uint64_t first = FirstEightBytes(m_Text, starts[i], length);
+        const std::uint32_t at = next[k][b]++;
+        byLength[at] = b < kLongBucket ? starts[i] : static_cast<std::uint32_t>(i);
+        masks[at] = pairs[first & 0xFFFF] | pairs[(first >> 16) & 0xFFFF] | pairs[(first >> 32) & 0xFFFF] |
+                    pairs[first >> 48];
+    };
+    for (std::size_t i = 0; i < laneSize; ++i) {
+        for (std::size_t k = 0; k < kLanes; ++k)
+            place(k, laneBegin[k] + i);
+    }
+    for (std::size_t i = restBegin; i < n; ++i)
+        place(kLanes - 1, i);
+}
+
 int CDictionary::FindWordApprox(std::string_view Word) {
-    if (Word.empty() || m_Words.empty())
+    if (Word.empty() || EntryCount() == 0)
         return 0;
     m_WordForRecursion.assign(Word);
-    return FindWordApprox_recurse(0, static_cast<int>(m_Words.size()) - 1);
+    return FindWordApprox_recurse(0, static_cast<int>(EntryCount()) - 1);
 }
 
 int CDictionary::FindWordApprox_recurse(int A, int B) const {
     const std::string_view word = m_WordForRecursion;
     for (;;) {
-        if (word == m_Words[static_cast<std::size_t>(B)])
+        if (word == Entry(static_cast<std::size_t>(B)))
             return B;
         const int mid = A + (B - A) / 2;
         if (mid == A)
             return A;
-        const std::string_view entry = m_Words[static_cast<std::size_t>(mid)];
+        const std::string_view entry = Entry(static_cast<std::size_t>(mid));
         if (word == entry)
             return mid;
         if (word < entry)
@@ -155,7 +205,7 @@ bool CDictionary::GetWordsAround(std::string_view Word, int NbWordsBefore, int N
     if (Output.size() != static_cast<std::size_t>(count) + 1)
         Output = std::vector<std::string>(static_cast<std::size_t>(count) + 1);
 
-    const int n = static_cast<int>(m_Words.size());
+    const int n = static_cast<int>(EntryCount());
     if (n == 0) {
         for (std::string& entry : Output)
             entry.clear();
@@ -168,11 +218,11 @@ bool CDictionary::GetWordsAround(std::string_view Word, int NbWordsBefore, int N
     for (int i = 0; i <= count; ++i) {
         const int at = start + i;
         if (at < n)
-            Output[static_cast<std::size_t>(i)].assign(m_Words[static_cast<std::size_t>(at)]);
+            Output[static_cast<std::size_t>(i)].assign(Entry(static_cast<std::size_t>(at)));
         else
             Output[static_cast<std::size_t>(i)].clear();
     }
-    return Word == m_Words[static_cast<std::size_t>(a)];
+    return Word == Entry(static_cast<std::size_t>(a));
 }
 
 std::string CDictionary::SortString(std::string_view input) {
@@ -182,21 +232,40 @@ std::string CDictionary::SortString(std::string_view input) {
     return sorted;
 }
 
+template <typename Visit>
+bool CDictionary::ForEachCandidate(std::size_t length, std::uint32_t letters, Visit&& visit) const {
+    const std::uint32_t absent = ~letters;
+    const std::uint32_t* const masks = m_MaskByLength.data();
+    const std::uint32_t* const byLength = m_ByLength.data();
+    if (length < kLongBucket) {
+        const char* const text = m_Text.data();
+        const std::uint32_t last = m_BucketStart[length + 1];
+        for (std::uint32_t j = m_BucketStart[length]; j < last; ++j) {
+            if ((masks[j] & absent) == 0 && !visit(std::string_view(text + byLength[j], length)))
+                return false;
+        }
+        return true;
+    }
+    for (std::uint32_t j = m_BucketStart[kLongBucket]; j < m_BucketStart[kLongBucket + 1]; ++j) {
+        if (masks[j] & absent)
+            continue;
+        const std::string_view entry = Entry(byLength[j]);
+        if (entry.size() == length && !visit(entry))
+            return false;
+    }
+    return true;
+}
+
 std::string CDictionary::GetAnagrams(std::string_view Word) const {
     std::string result;
-    if (Word.size() < 2 || m_Words.empty())
+    if (Word.size() < 2 || EntryCount() == 0)
         return result;
-    const std::uint64_t mask = LetterMask(Word);
     const std::string key = SortString(Word);
-    const std::size_t bucket = std::min(Word.size(), kLongBucket);
-    for (std::uint32_t j = m_BucketStart[bucket]; j < m_BucketStart[bucket + 1]; ++j) {
-        if (m_MaskByLength[j] != mask)
-            continue;
-        const std::string_view entry = m_Words[m_ByLength[j]];
-        if (entry.size() != Word.size() || entry == Word || SortString(entry) != key)
-            continue;
-        AppendLine(result, entry);
-    }
+    ForEachCandidate(Word.size(), LetterMask(Word), [&](std::string_view entry) {
+        if (entry != Word && SortString(entry) == key)
+            AppendLine(result, entry);
+        return true;
+    });
     return result;
 }
 
@@ -218,23 +287,19 @@ int CDictionary::CountCommonLetters(std::string_view A, std::string_view B) {
 
 std::string CDictionary::GetLongerWordsPossible(std::string_view Word, int Limit) {
     std::string result;
-    if (Word.size() <= 3 || Limit < 1 || m_Words.empty())
+    if (Word.size() <= 3 || Limit < 1 || EntryCount() == 0)
         return result;
-    const std::uint64_t absent = ~LetterMask(Word);
+    const std::uint32_t letters = LetterMask(Word);
     int found = 0;
     for (std::size_t length = Word.size() - 1; length >= 2; --length) {
-        const std::size_t bucket = std::min(length, kLongBucket);
-        const std::uint32_t last = m_BucketStart[bucket + 1];
-        for (std::uint32_t j = m_BucketStart[bucket]; j < last; ++j) {
-            if (m_MaskByLength[j] & absent)
-                continue;
-            const std::string_view entry = m_Words[m_ByLength[j]];
-            if (entry.size() != length || CountCommonLetters(entry, Word) != static_cast<int>(length))
-                continue;
+        const bool goOn = ForEachCandidate(length, letters, [&](std::string_view entry) {
+            if (CountCommonLetters(entry, Word) != static_cast<int>(length))
+                return true;
             AppendLine(result, entry);
-            if (++found == Limit)
-                return result;
-        }
+            return ++found < Limit;
+        });
+        if (!goOn)
+            break;
     }
     return result;
 }

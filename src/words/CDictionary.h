@@ -2,10 +2,10 @@
 // One dictionary's word list in memory, for the dictionary page: is a word in the list and what stands
 // around it, which entries are its anagrams, which shorter entries its letters spell.
 //
-// The list is kept as the loaded text and views into it (one buffer, no string per word). At load time
-// every entry also gets a 64-bit letter mask and a place in a by-length index, so that the searches only
-// visit entries of the right length and reject most of them with one AND; survivors are checked with the
-// plain letter tests, so results are exactly those of a straight pass over the list, in the same order.
+// The list is kept as the loaded text with the start of each entry (one buffer, no string per word), and
+// a by-length index of the entries in file order with the letter mask of their first eight characters, so
+// that the searches only visit entries of the right length and reject most of them without reading them.
+// Results are exactly those of a straight pass over the whole list, in the same order.
 
 #include <array>
 #include <cstdint>
@@ -48,17 +48,29 @@ private:
     // How many letters of A can be matched one to one with letters of B (any lengths).
     int CountCommonLetters(std::string_view A, std::string_view B);
 
-    // Entries of length >= this share the last length bucket (a malformed list may hold huge lines).
+    std::size_t EntryCount() const { return m_Starts.empty() ? 0 : m_Starts.size() - 1; }
+    std::string_view Entry(std::size_t i) const {
+        return std::string_view(m_Text.data() + m_Starts[i], m_Starts[i + 1] - m_Starts[i] - 1);
+    }
+    void BuildLengthIndex();
+    // Calls visit(entry) for the entries of exactly `length` characters, in file order, until it returns
+    // false (then returns false itself); skips those whose first eight characters are not all among
+    // `letters` (a letter mask).
+    template <typename Visit>
+    bool ForEachCandidate(std::size_t length, std::uint32_t letters, Visit&& visit) const;
+
+    // Entries of this length or more share one list (a malformed file may hold huge lines).
     static constexpr std::size_t kLongBucket = 64;
 
-    std::string m_Text;                     // the whole word list; m_Words point into it
-    std::vector<std::string_view> m_Words;  // every entry in file order, the empty last one included
-    std::string m_WordForRecursion;         // the word the bisection looks for
+    std::string m_Text;                   // the whole word list
+    std::vector<std::uint32_t> m_Starts;  // entry i is m_Text[m_Starts[i], m_Starts[i + 1] - 1), n + 1 values
+    std::string m_WordForRecursion;       // the word the bisection looks for
 
-    // By-length index: entries of bucket L (length L, or >= kLongBucket) are m_ByLength[m_BucketStart[L]]
-    // up to m_BucketStart[L + 1], in file order, with their letter masks beside them.
+    // By-length index, file order within each length: bucket L is m_ByLength[m_BucketStart[L]] up to
+    // m_BucketStart[L + 1]; it holds the starts of the entries of length L < kLongBucket, and the indexes
+    // of the longer entries in bucket kLongBucket. Beside each, the letter mask of its first eight bytes.
     std::vector<std::uint32_t> m_ByLength;
-    std::vector<std::uint64_t> m_MaskByLength;
+    std::vector<std::uint32_t> m_MaskByLength;
     std::array<std::uint32_t, kLongBucket + 2> m_BucketStart{};
 
     // Scratch of CountCommonLetters: how many of each character code of B are still free.

@@ -15,7 +15,7 @@ struct CDictionaryTestPeer {
         return dictionary.CountCommonLetters(a, b);
     }
     static std::string SortString(std::string_view input) { return CDictionary::SortString(input); }
-    static std::size_t EntryCount(const CDictionary& dictionary) { return dictionary.m_Words.size(); }
+    static std::size_t EntryCount(const CDictionary& dictionary) { return dictionary.EntryCount(); }
 };
 
 struct CWikiDictionaryTestPeer {
