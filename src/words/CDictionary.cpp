@@ -60,6 +60,51 @@ std::uint64_t FirstEightBytes(const std::string& text, std::size_t start, std::s
     return bytes;
 }
 
+// The letters of a word, each as often as the word holds it, for matching other words against it.
+class LetterBudget {
+public:
+    explicit LetterBudget(std::string_view word) {
+        for (char c : word)
+            ++m_Left[static_cast<unsigned char>(c)];
+    }
+    // How many characters of `a` can be matched one to one with the word's.
+    int Count(std::string_view a) {
+        int count = 0;
+        for (char c : a) {
+            const auto i = static_cast<unsigned char>(c);
+            if (m_Left[i] > 0) {
+                --m_Left[i];
+                ++m_Taken[i];
+                ++count;
+            }
+        }
+        for (char c : a) {
+            const auto i = static_cast<unsigned char>(c);
+            m_Left[i] += m_Taken[i];
+            m_Taken[i] = 0;
+        }
+        return count;
+    }
+    // Whether every character of `a` can be matched (Count(a) == length of a), stopping at the first that
+    // cannot.
+    bool Spells(std::string_view a) {
+        std::size_t k = 0;
+        for (; k < a.size(); ++k) {
+            std::int32_t& left = m_Left[static_cast<unsigned char>(a[k])];
+            if (left == 0)
+                break;
+            --left;
+        }
+        for (std::size_t j = 0; j < k; ++j)
+            ++m_Left[static_cast<unsigned char>(a[j])];
+        return k == a.size();
+    }
+
+private:
+    std::array<std::int32_t, 256> m_Left{};
+    std::array<std::int32_t, 256> m_Taken{};
+};
+
 void AppendLine(std::string& result, std::string_view word) {
     if (!result.empty())
         result += '\n';
@@ -270,19 +315,7 @@ std::string CDictionary::GetAnagrams(std::string_view Word) const {
 }
 
 int CDictionary::CountCommonLetters(std::string_view A, std::string_view B) {
-    for (char c : B)
-        ++m_LetterCountTemp[static_cast<unsigned char>(c)];
-    int count = 0;
-    for (char c : A) {
-        std::int32_t& free = m_LetterCountTemp[static_cast<unsigned char>(c)];
-        if (free > 0) {
-            --free;
-            ++count;
-        }
-    }
-    for (char c : B)
-        m_LetterCountTemp[static_cast<unsigned char>(c)] = 0;
-    return count;
+    return LetterBudget(B).Count(A);
 }
 
 std::string CDictionary::GetLongerWordsPossible(std::string_view Word, int Limit) {
@@ -290,10 +323,12 @@ std::string CDictionary::GetLongerWordsPossible(std::string_view Word, int Limit
     if (Word.size() <= 3 || Limit < 1 || EntryCount() == 0)
         return result;
     const std::uint32_t letters = LetterMask(Word);
+    // An entry qualifies when CountCommonLetters(entry, Word) is its length: every letter matched.
+    LetterBudget budget(Word);
     int found = 0;
     for (std::size_t length = Word.size() - 1; length >= 2; --length) {
         const bool goOn = ForEachCandidate(length, letters, [&](std::string_view entry) {
-            if (CountCommonLetters(entry, Word) != static_cast<int>(length))
+            if (!budget.Spells(entry))
                 return true;
             AppendLine(result, entry);
             return ++found < Limit;

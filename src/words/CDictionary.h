@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/UninitializedVector.h"
+
 class CDictionary {
 public:
     // Loads the word list of an EDictionary value (1 and 2: the English list, anything else French),
@@ -46,7 +48,7 @@ private:
     // The characters of input in ascending order of their codes.
     static std::string SortString(std::string_view input);
     // How many letters of A can be matched one to one with letters of B (any lengths).
-    int CountCommonLetters(std::string_view A, std::string_view B);
+    static int CountCommonLetters(std::string_view A, std::string_view B);
 
     std::size_t EntryCount() const { return m_Starts.empty() ? 0 : m_Starts.size() - 1; }
     std::string_view Entry(std::size_t i) const {
@@ -62,17 +64,15 @@ private:
     // Entries of this length or more share one list (a malformed file may hold huge lines).
     static constexpr std::size_t kLongBucket = 64;
 
-    std::string m_Text;                   // the whole word list
-    std::vector<std::uint32_t> m_Starts;  // entry i is m_Text[m_Starts[i], m_Starts[i + 1] - 1), n + 1 values
-    std::string m_WordForRecursion;       // the word the bisection looks for
+    std::string m_Text;  // the whole word list
+    UninitializedVector<std::uint32_t>
+        m_Starts;                    // entry i is m_Text[m_Starts[i], m_Starts[i + 1] - 1), n + 1 values
+    std::string m_WordForRecursion;  // the word the bisection looks for
 
     // By-length index, file order within each length: bucket L is m_ByLength[m_BucketStart[L]] up to
     // m_BucketStart[L + 1]; it holds the starts of the entries of length L < kLongBucket, and the indexes
     // of the longer entries in bucket kLongBucket. Beside each, the letter mask of its first eight bytes.
-    std::vector<std::uint32_t> m_ByLength;
-    std::vector<std::uint32_t> m_MaskByLength;
+    UninitializedVector<std::uint32_t> m_ByLength;
+    UninitializedVector<std::uint32_t> m_MaskByLength;
     std::array<std::uint32_t, kLongBucket + 2> m_BucketStart{};
-
-    // Scratch of CountCommonLetters: how many of each character code of B are still free.
-    std::array<std::int32_t, 256> m_LetterCountTemp{};
 };

@@ -46,8 +46,20 @@ std::uint64_t LineFeedMaskSse2(const char* p) {
 }
 #endif
 
+// Without a popcount instruction in the target's baseline, std::popcount becomes a library call.
+int CountBits(std::uint64_t x) {
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
 template <std::uint64_t (*LineFeedMask)(const char*)>
-void Append(std::string_view text, std::vector<std::uint32_t>& starts) {
+void Append(std::string_view text, UninitializedVector<std::uint32_t>& starts) {
     std::size_t used = starts.size();
     // A guess that fits word lists (about 10 letters a line); grown when a text has shorter lines.
     starts.resize(used + text.size() / 8 + kSlack);
@@ -59,7 +71,7 @@ void Append(std::string_view text, std::vector<std::uint32_t>& starts) {
         std::uint64_t mask = LineFeedMask(data + b * kBlock);
         const auto base = static_cast<std::uint32_t>(b * kBlock + 1);
         std::uint32_t* out = starts.data() + used;
-        used += static_cast<std::size_t>(std::popcount(mask));
+        used += static_cast<std::size_t>(CountBits(mask));
         // Eight at a time without a branch per line; the writes past the last one are overwritten later.
         while (mask) {
             for (int k = 0; k < 8; ++k) {
@@ -78,7 +90,7 @@ void Append(std::string_view text, std::vector<std::uint32_t>& starts) {
 
 }  // namespace
 
-void AppendLineStarts(std::string_view text, std::vector<std::uint32_t>& starts) {
+void AppendLineStarts(std::string_view text, UninitializedVector<std::uint32_t>& starts) {
 #if defined(__SSE2__)
     Append<LineFeedMaskSse2>(text, starts);
 #else
@@ -86,6 +98,6 @@ void AppendLineStarts(std::string_view text, std::vector<std::uint32_t>& starts)
 #endif
 }
 
-void AppendLineStartsPortable(std::string_view text, std::vector<std::uint32_t>& starts) {
+void AppendLineStartsPortable(std::string_view text, UninitializedVector<std::uint32_t>& starts) {
     Append<LineFeedMaskPortable>(text, starts);
 }

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "words/UninitializedVector.h"
+
 // Appends to `starts` the position just after every line feed of `text`, in order (positions are 32-bit:
 // the caller keeps texts below 4 GB).
-void AppendLineStarts(std::string_view text, std::vector<std::uint32_t>& starts);
+void AppendLineStarts(std::string_view text, UninitializedVector<std::uint32_t>& starts);
 
 // The same, with the portable eight-bytes-at-a-time block test (what targets without SSE2 use); kept
 // callable so tests can check it on any machine.
-void AppendLineStartsPortable(std::string_view text, std::vector<std::uint32_t>& starts);
+void AppendLineStartsPortable(std::string_view text, UninitializedVector<std::uint32_t>& starts);

@@ -116,12 +116,12 @@ TEST_F(CDictionaryTest, LongestWordsUseEachLetterAsOftenAsTheWordHoldsIt) {
 }
 
 TEST_F(CDictionaryTest, CountCommonLettersMatchesLettersOneToOneAtAnyLength) {
-    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters(dictionary, "EEL", "ELSE"), 3);
-    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters(dictionary, "EEL", "ELSA"), 2);
-    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters(dictionary, "", "ELSA"), 0);
+    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters("EEL", "ELSE"), 3);
+    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters("EEL", "ELSA"), 2);
+    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters("", "ELSA"), 0);
     const std::string longWord(5000, 'E');
-    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters(dictionary, longWord, longWord + "L"), 5000);
-    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters(dictionary, "EE", "E"), 1);  // scratch left clean
+    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters(longWord, longWord + "L"), 5000);
+    EXPECT_EQ(CDictionaryTestPeer::CountCommonLetters("EE", "E"), 1);  // scratch left clean
     EXPECT_EQ(CDictionaryTestPeer::SortString("CAB"), "ABC");
 }
 

@@ -11,8 +11,8 @@ struct CDictionaryTestPeer {
     static int FindWordApprox(CDictionary& dictionary, std::string_view word) {
         return dictionary.FindWordApprox(word);
     }
-    static int CountCommonLetters(CDictionary& dictionary, std::string_view a, std::string_view b) {
-        return dictionary.CountCommonLetters(a, b);
+    static int CountCommonLetters(std::string_view a, std::string_view b) {
+        return CDictionary::CountCommonLetters(a, b);
     }
     static std::string SortString(std::string_view input) { return CDictionary::SortString(input); }
     static std::size_t EntryCount(const CDictionary& dictionary) { return dictionary.EntryCount(); }
