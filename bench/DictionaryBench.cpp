@@ -83,7 +83,8 @@ private:
 
     // Mostly one or two syllables before the ending, as in the real list (about 10 letters a word).
     std::string Root() {
-        static const char* const prefixes[] = {"RE", "DE", "DES", "PRE", "IN", "CONTRE", "SUR", "ANTI", "EN", "IM"};
+        static const char* const prefixes[] = {"RE",     "DE",  "DES",  "PRE", "IN",
+                                               "CONTRE", "SUR", "ANTI", "EN",  "IM"};
         std::string root = Pick(8) == 0 ? Pick(prefixes) : "";
         const unsigned roll = Pick(100);
         const unsigned count = roll < 45 ? 1 : roll < 88 ? 2 : roll < 98 ? 3 : 4;
@@ -315,6 +316,47 @@ void BM_PageRecompute(benchmark::State& state) {
     TimePerWord(state, dictionary);
 }
 BENCHMARK(BM_PageRecompute)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// Right after a load: each length's masks are made the first time a search needs them, so the first
+// recomputations pay for them. Cold: every query word is the first search after a fresh load. Typing: each
+// tenth query word is typed letter by letter after a fresh load, and the slowest keystroke counts.
+void BM_PageRecomputeCold(benchmark::State& state) {
+    InstalledServices installed;
+    const std::vector<std::string>& queries = Setup().queries;
+    std::vector<double> cold, typing;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < queries.size(); ++i) {
+            CDictionary dictionary;
+            dictionary.LoadDictionary(0);
+            const auto start = std::chrono::steady_clock::now();
+            PageResult result = Recompute(dictionary, queries[i]);
+            const auto stop = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(result);
+            cold.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+            if (i % 10 != 0)
+                continue;
+            dictionary.LoadDictionary(0);
+            double slowest = 0;
+            for (std::size_t length = 1; length <= queries[i].size(); ++length) {
+                const std::string typed = queries[i].substr(0, length);
+                const auto keyStart = std::chrono::steady_clock::now();
+                PageResult keyResult = Recompute(dictionary, typed);
+                const auto keyStop = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(keyResult);
+                slowest =
+                    std::max(slowest, std::chrono::duration<double, std::milli>(keyStop - keyStart).count());
+            }
+            typing.push_back(slowest);
+        }
+    }
+    std::sort(cold.begin(), cold.end());
+    std::sort(typing.begin(), typing.end());
+    state.counters["cold_median_ms"] = cold[cold.size() / 2];
+    state.counters["cold_worst_ms"] = cold.back();
+    state.counters["typing_median_ms"] = typing[typing.size() / 2];
+    state.counters["typing_worst_ms"] = typing.back();
+}
+BENCHMARK(BM_PageRecomputeCold)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The plain way, as the baseline; it also checks that both give the same results on every query word.
 void BM_PageRecomputePlain(benchmark::State& state) {

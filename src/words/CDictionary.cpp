@@ -122,11 +122,13 @@ bool CDictionary::LoadDictionary(int DicLanguage) {
     const std::int64_t startMs = services.clock ? services.clock->TickMs() : 0;
     const std::string_view path = WordListPath(DicLanguage);
 
-    m_Text.clear();
+    // Let go of the old text before reading the new one, so that its memory is reused.
+    std::string().swap(m_Text);
     m_Starts.clear();
     m_ByLength.clear();
     m_MaskByLength.clear();
     m_BucketStart.fill(0);
+    m_MaskReady.fill(false);
 
     std::optional<std::string> text;
     if (services.resources)
@@ -193,21 +195,15 @@ void CDictionary::BuildLengthIndex() {
     m_BucketStart[kBuckets] = position;
 
     // Entries of kLongBucket or more characters are kept by index (their length varies), the others by
-    // start. Each gets the mask of its first eight characters: the whole word for most short ones, and a
-    // first filter for the others.
+    // start. Their masks are filled bucket by bucket when first searched.
     m_ByLength.resize(n);
     m_MaskByLength.resize(n);
     std::uint32_t* const byLength = m_ByLength.data();
-    std::uint32_t* const masks = m_MaskByLength.data();
-    const std::uint32_t* const pairs = PairBits().data();
     auto place = [&](std::size_t k, std::size_t i) {
         const std::size_t length = lengthOf(i);
         const std::size_t b = std::min(length, kLongBucket);
-        const std::uint64_t first = FirstEightBytes(m_Text, starts[i], length);
         const std::uint32_t at = next[k][b]++;
         byLength[at] = b < kLongBucket ? starts[i] : static_cast<std::uint32_t>(i);
-        masks[at] = pairs[first & 0xFFFF] | pairs[(first >> 16) & 0xFFFF] | pairs[(first >> 32) & 0xFFFF] |
-                    pairs[first >> 48];
     };
     for (std::size_t i = 0; i < laneSize; ++i) {
         for (std::size_t k = 0; k < kLanes; ++k)
@@ -277,8 +273,25 @@ std::string CDictionary::SortString(std::string_view input) {
     return sorted;
 }
 
+void CDictionary::EnsureMasks(std::size_t bucket) const {
+    if (m_MaskReady[bucket])
+        return;
+    m_MaskReady[bucket] = true;
+    // The mask of the first eight characters: the whole word for the short ones, a first filter for the
+    // others.
+    const std::uint32_t* const pairs = PairBits().data();
+    for (std::uint32_t j = m_BucketStart[bucket]; j < m_BucketStart[bucket + 1]; ++j) {
+        const std::size_t start = bucket < kLongBucket ? m_ByLength[j] : m_Starts[m_ByLength[j]];
+        const std::size_t length = bucket < kLongBucket ? bucket : Entry(m_ByLength[j]).size();
+        const std::uint64_t first = FirstEightBytes(m_Text, start, length);
+        m_MaskByLength[j] = pairs[first & 0xFFFF] | pairs[(first >> 16) & 0xFFFF] |
+                            pairs[(first >> 32) & 0xFFFF] | pairs[first >> 48];
+    }
+}
+
 template <typename Visit>
 bool CDictionary::ForEachCandidate(std::size_t length, std::uint32_t letters, Visit&& visit) const {
+    EnsureMasks(std::min(length, kLongBucket));
     const std::uint32_t absent = ~letters;
     const std::uint32_t* const masks = m_MaskByLength.data();
     const std::uint32_t* const byLength = m_ByLength.data();

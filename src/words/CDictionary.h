@@ -3,8 +3,10 @@
 // around it, which entries are its anagrams, which shorter entries its letters spell.
 //
 // The list is kept as the loaded text with the start of each entry (one buffer, no string per word), and
-// a by-length index of the entries in file order with the letter mask of their first eight characters, so
-// that the searches only visit entries of the right length and reject most of them without reading them.
+// a by-length index of the entries in file order. Each length also gets, the first time a search needs
+// it, the letter masks of its entries' first eight characters, so that the searches only visit entries of
+// the right length and reject most of them without reading them. (Masks for the whole list would double
+// the load time; a search touches few lengths, and each is done once per load.)
 // Results are exactly those of a straight pass over the whole list, in the same order.
 
 #include <array>
@@ -55,6 +57,8 @@ private:
         return std::string_view(m_Text.data() + m_Starts[i], m_Starts[i + 1] - m_Starts[i] - 1);
     }
     void BuildLengthIndex();
+    // Fills the masks of one length bucket the first time it is searched.
+    void EnsureMasks(std::size_t bucket) const;
     // Calls visit(entry) for the entries of exactly `length` characters, in file order, until it returns
     // false (then returns false itself); skips those whose first eight characters are not all among
     // `letters` (a letter mask).
@@ -71,8 +75,10 @@ private:
 
     // By-length index, file order within each length: bucket L is m_ByLength[m_BucketStart[L]] up to
     // m_BucketStart[L + 1]; it holds the starts of the entries of length L < kLongBucket, and the indexes
-    // of the longer entries in bucket kLongBucket. Beside each, the letter mask of its first eight bytes.
+    // of the longer entries in bucket kLongBucket. Beside each, once its bucket has been searched, the letter
+    // mask of its first eight bytes.
     UninitializedVector<std::uint32_t> m_ByLength;
-    UninitializedVector<std::uint32_t> m_MaskByLength;
+    mutable UninitializedVector<std::uint32_t> m_MaskByLength;
+    mutable std::array<bool, kLongBucket + 1> m_MaskReady{};
     std::array<std::uint32_t, kLongBucket + 2> m_BucketStart{};
 };

@@ -82,10 +82,15 @@ TEST(CDictionaryIdentityTest, SearchesMatchAPlainPassOverTheList) {
     engine::HeadlessServices services;
     auto resources = std::make_unique<MapResources>();
     resources->texts["dic-fr-full/ods8"] = text;
+    resources->texts["dic-en-full/sowpods"] = GeneratedList(random);
     services.UseResources(std::move(resources));
     services.Install();
 
+    // Search another list first: what a load prepares lazily must not outlive the next load.
     CDictionary dictionary;
+    ASSERT_TRUE(dictionary.LoadDictionary(2));
+    for (const char* word : {"SERINE", "TARTES", "ENTRAIS", "OURS", "NEIGE"})
+        dictionary.GetLongerWordsPossible(word, 100);
     ASSERT_TRUE(dictionary.LoadDictionary(0));
     PlainDictionary plain;
     plain.Load(text);
