@@ -312,7 +312,10 @@ void TimePerWord(benchmark::State& state, Dictionary& dictionary) {
 void BM_PageRecompute(benchmark::State& state) {
     InstalledServices installed;
     CDictionary dictionary;
-    dictionary.LoadDictionary(0);
+    if (!dictionary.LoadDictionary(0)) {
+        state.SkipWithError("no word list");
+        return;
+    }
     TimePerWord(state, dictionary);
 }
 BENCHMARK(BM_PageRecompute)->Unit(benchmark::kMillisecond)->Iterations(7);
@@ -327,7 +330,7 @@ void BM_PageRecomputeCold(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < queries.size(); ++i) {
             CDictionary dictionary;
-            dictionary.LoadDictionary(0);
+            benchmark::DoNotOptimize(dictionary.LoadDictionary(0));
             const auto start = std::chrono::steady_clock::now();
             PageResult result = Recompute(dictionary, queries[i]);
             const auto stop = std::chrono::steady_clock::now();
@@ -335,7 +338,7 @@ void BM_PageRecomputeCold(benchmark::State& state) {
             cold.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
             if (i % 10 != 0)
                 continue;
-            dictionary.LoadDictionary(0);
+            benchmark::DoNotOptimize(dictionary.LoadDictionary(0));
             double slowest = 0;
             for (std::size_t length = 1; length <= queries[i].size(); ++length) {
                 const std::string typed = queries[i].substr(0, length);
@@ -362,7 +365,10 @@ BENCHMARK(BM_PageRecomputeCold)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_PageRecomputePlain(benchmark::State& state) {
     InstalledServices installed;
     CDictionary dictionary;
-    dictionary.LoadDictionary(0);
+    if (!dictionary.LoadDictionary(0)) {
+        state.SkipWithError("no word list");
+        return;
+    }
     PlainDictionary plain;
     plain.Load(Setup().text);
     for (const std::string& word : Setup().queries) {

@@ -21,7 +21,7 @@ class CDictionary {
 public:
     // Loads the word list of an EDictionary value (1 and 2: the English list, anything else French),
     // replacing any list held. False when the resource is missing; the list is then empty.
-    bool LoadDictionary(int DicLanguage);
+    [[nodiscard]] bool LoadDictionary(int DicLanguage);
 
     // Fills Output with NbWordsBefore + NbWordsAfter + 1 consecutive entries around the place of Word
     // (a new array when Output has another length). Near either end the window is moved to fit; a list

@@ -20,7 +20,7 @@ public:
     static std::string GetFullDefinition(std::string_view w, int Language);
 
     // Loads the definition file at `FileName` into dataAsset; false (and dataAsset empty) if there is none.
-    bool Load(std::string_view FileName);
+    [[nodiscard]] bool Load(std::string_view FileName);
     // Searches the loaded file for `word`: the full text when FullDefinition, else the best definition.
     std::string FindDefinition(std::string_view word, bool FullDefinition) const;
 

@@ -1,5 +1,6 @@
 #include "words/CWikiDictionary.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +10,19 @@
 
 namespace {
 
+// Built by appending: GCC 12 warns wrongly about literal + string + literal at -O3.
 std::string Heading(const std::string& text) {
-    return "<color=black>" + text + "</color>\n\n";
+    std::string heading = "<color=black>";
+    heading += text;
+    heading += "</color>\n\n";
+    return heading;
 }
 
 std::string Bullet(const std::string& text) {
-    return "\u2022 " + text + "\n\n";
+    std::string bullet = "\u2022 ";
+    bullet += text;
+    bullet += "\n\n";
+    return bullet;
 }
 
 // Lookups over the fixture definition files (French keys A, BETA, MU; English keys A, MOON).
@@ -152,12 +160,14 @@ TEST_F(CWikiDictionaryRecordsTest, UnknownShorthandStillTakesAPlace) {
 
 TEST_F(CWikiDictionaryRecordsTest, AtMostFiftyDefinitionsUnderOneHeading) {
     std::string file = "\nw=MOT\nv=mot\n";
-    for (int i = 0; i < 55; ++i)
-        file += "#d" + std::to_string(i) + "\n";
-    File(file + "w=\n");
     std::string expected = Heading("mot");
-    for (int i = 0; i < 50; ++i)
-        expected += Bullet("d" + std::to_string(i));
+    for (int i = 0; i < 55; ++i) {
+        const std::string definition = fmt::format("d{}", i);
+        file += fmt::format("#{}\n", definition);
+        if (i < 50)
+            expected += Bullet(definition);
+    }
+    File(file + "w=\n");
     EXPECT_EQ(Full("MOT"), expected);
 }
 
