@@ -107,7 +107,8 @@ void BM_Lookup(benchmark::State& state) {
     std::size_t resultSize = 0;
     for (auto _ : state) {
         const std::string definition =
-            Full ? CWikiDictionary::GetFullDefinition(word, 0) : CWikiDictionary::GetDefinition(word, 0);
+            Full ? CWikiDictionary::GetFullDefinition(word, CGlobalVar::EDictionary::French)
+                 : CWikiDictionary::GetDefinition(word, CGlobalVar::EDictionary::French);
         resultSize = definition.size();
         benchmark::DoNotOptimize(definition.data());
     }

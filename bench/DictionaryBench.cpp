@@ -226,7 +226,7 @@ void BM_LoadDictionary_Fresh(benchmark::State& state) {
     InstalledServices installed;
     for (auto _ : state) {
         CDictionary dictionary;
-        benchmark::DoNotOptimize(dictionary.LoadDictionary(0));
+        benchmark::DoNotOptimize(dictionary.LoadDictionary(CGlobalVar::EDictionary::French));
     }
     Describe(state);
 }
@@ -236,7 +236,7 @@ void BM_LoadDictionary_Reload(benchmark::State& state) {
     InstalledServices installed;
     CDictionary dictionary;
     for (auto _ : state)
-        benchmark::DoNotOptimize(dictionary.LoadDictionary(0));
+        benchmark::DoNotOptimize(dictionary.LoadDictionary(CGlobalVar::EDictionary::French));
     Describe(state);
 }
 BENCHMARK(BM_LoadDictionary_Reload)
@@ -312,7 +312,7 @@ void TimePerWord(benchmark::State& state, Dictionary& dictionary) {
 void BM_PageRecompute(benchmark::State& state) {
     InstalledServices installed;
     CDictionary dictionary;
-    if (!dictionary.LoadDictionary(0)) {
+    if (!dictionary.LoadDictionary(CGlobalVar::EDictionary::French)) {
         state.SkipWithError("no word list");
         return;
     }
@@ -330,7 +330,7 @@ void BM_PageRecomputeCold(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < queries.size(); ++i) {
             CDictionary dictionary;
-            benchmark::DoNotOptimize(dictionary.LoadDictionary(0));
+            benchmark::DoNotOptimize(dictionary.LoadDictionary(CGlobalVar::EDictionary::French));
             const auto start = std::chrono::steady_clock::now();
             PageResult result = Recompute(dictionary, queries[i]);
             const auto stop = std::chrono::steady_clock::now();
@@ -338,7 +338,7 @@ void BM_PageRecomputeCold(benchmark::State& state) {
             cold.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
             if (i % 10 != 0)
                 continue;
-            benchmark::DoNotOptimize(dictionary.LoadDictionary(0));
+            benchmark::DoNotOptimize(dictionary.LoadDictionary(CGlobalVar::EDictionary::French));
             double slowest = 0;
             for (std::size_t length = 1; length <= queries[i].size(); ++length) {
                 const std::string typed = queries[i].substr(0, length);
@@ -365,7 +365,7 @@ BENCHMARK(BM_PageRecomputeCold)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_PageRecomputePlain(benchmark::State& state) {
     InstalledServices installed;
     CDictionary dictionary;
-    if (!dictionary.LoadDictionary(0)) {
+    if (!dictionary.LoadDictionary(CGlobalVar::EDictionary::French)) {
         state.SkipWithError("no word list");
         return;
     }

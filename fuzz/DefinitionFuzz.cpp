@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness.resources->texts["dic-fr-full/dic_A"] = file;
     harness.resources->texts["dic-fr-full/dic_M"] = file;
     CWikiDictionary::ResetKeyTables();
-    CWikiDictionary::GetDefinition(word, 0);
-    CWikiDictionary::GetFullDefinition(word, 0);
+    CWikiDictionary::GetDefinition(word, CGlobalVar::EDictionary::French);
+    CWikiDictionary::GetFullDefinition(word, CGlobalVar::EDictionary::French);
     return 0;
 }

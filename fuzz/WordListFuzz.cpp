@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     harness.resources->texts["dic-fr-full/ods8"] = text;
     CDictionary dictionary;
-    if (!dictionary.LoadDictionary(0))
+    if (!dictionary.LoadDictionary(CGlobalVar::EDictionary::French))
         std::abort();
     PlainDictionary plain;
     plain.Load(text);

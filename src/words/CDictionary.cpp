@@ -113,11 +113,13 @@ void AppendLine(std::string& result, std::string_view word) {
 
 }  // namespace
 
-std::string_view CDictionary::WordListPath(int DicLanguage) {
-    return (DicLanguage == 1 || DicLanguage == 2) ? "dic-en-full/sowpods" : "dic-fr-full/ods8";
+std::string_view CDictionary::WordListPath(CGlobalVar::EDictionary DicLanguage) {
+    using EDictionary = CGlobalVar::EDictionary;
+    const bool english = DicLanguage == EDictionary::EnglishTWL || DicLanguage == EDictionary::EnglishSOWPODS;
+    return english ? "dic-en-full/sowpods" : "dic-fr-full/ods8";
 }
 
-bool CDictionary::LoadDictionary(int DicLanguage) {
+bool CDictionary::LoadDictionary(CGlobalVar::EDictionary DicLanguage) {
     engine::Services& services = engine::GetServices();
     const std::int64_t startMs = services.clock ? services.clock->TickMs() : 0;
     const std::string_view path = WordListPath(DicLanguage);

@@ -15,13 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CGlobalVar.h"
 #include "words/UninitializedVector.h"
 
 class CDictionary {
 public:
-    // Loads the word list of an EDictionary value (1 and 2: the English list, anything else French),
-    // replacing any list held. False when the resource is missing; the list is then empty.
-    [[nodiscard]] bool LoadDictionary(int DicLanguage);
+    // Loads the word list of a dictionary (both English ones share one list; a value out of range loads
+    // the French one), replacing any list held. False when the resource is missing; the list is then empty.
+    [[nodiscard]] bool LoadDictionary(CGlobalVar::EDictionary DicLanguage);
 
     // Fills Output with NbWordsBefore + NbWordsAfter + 1 consecutive entries around the place of Word
     // (a new array when Output has another length). Near either end the window is moved to fit; a list
@@ -37,8 +38,8 @@ public:
     // Words of 3 letters or fewer get none.
     std::string GetLongerWordsPossible(std::string_view Word, int Limit);
 
-    // The resource path of the word list of an EDictionary value.
-    static std::string_view WordListPath(int DicLanguage);
+    // The resource path of the word list of a dictionary.
+    static std::string_view WordListPath(CGlobalVar::EDictionary DicLanguage);
 
 private:
     friend struct CDictionaryTestPeer;

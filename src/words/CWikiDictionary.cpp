@@ -19,8 +19,9 @@ CDefinitionKeyTable& FilesKeyEN() {
     return table;
 }
 
-bool IsEnglish(int Language) {
-    return Language == 1 || Language == 2;
+bool IsEnglish(CGlobalVar::EDictionary Language) {
+    return Language == CGlobalVar::EDictionary::EnglishTWL ||
+           Language == CGlobalVar::EDictionary::EnglishSOWPODS;
 }
 
 constexpr std::size_t kNone = std::string_view::npos;
@@ -32,7 +33,7 @@ void CWikiDictionary::ResetKeyTables() {
     FilesKeyEN().Reset();
 }
 
-std::string CWikiDictionary::DefinitionFileFor(std::string_view w, int Language) {
+std::string CWikiDictionary::DefinitionFileFor(std::string_view w, CGlobalVar::EDictionary Language) {
     // Both English dictionaries share one set of definition files; any other value is French, keys
     // included, so that folder and keys always belong together.
     const bool english = IsEnglish(Language);
@@ -47,7 +48,7 @@ std::string CWikiDictionary::DefinitionFileFor(std::string_view w, int Language)
     return fileName;
 }
 
-std::string CWikiDictionary::GetDefinition(std::string_view w, int Language) {
+std::string CWikiDictionary::GetDefinition(std::string_view w, CGlobalVar::EDictionary Language) {
     const std::string fileName = DefinitionFileFor(w, Language);
     CWikiDictionary dictionary;
     if (fileName.empty() || !dictionary.Load(fileName))
@@ -55,7 +56,7 @@ std::string CWikiDictionary::GetDefinition(std::string_view w, int Language) {
     return dictionary.FindDefinition(w, false);
 }
 
-std::string CWikiDictionary::GetFullDefinition(std::string_view w, int Language) {
+std::string CWikiDictionary::GetFullDefinition(std::string_view w, CGlobalVar::EDictionary Language) {
     const std::string fileName = DefinitionFileFor(w, Language);
     CWikiDictionary dictionary;
     if (fileName.empty() || !dictionary.Load(fileName))

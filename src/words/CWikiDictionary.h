@@ -11,13 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/CGlobalVar.h"
+
 class CWikiDictionary {
 public:
-    // The single best definition of `w` as plain text, or "" when there is none. `Language` is an
-    // EDictionary value (0 French, 1 and 2 English).
-    static std::string GetDefinition(std::string_view w, int Language);
+    // The single best definition of `w` as plain text, or "" when there is none. Both English dictionaries
+    // share one set of files; a value out of range is French.
+    static std::string GetDefinition(std::string_view w, CGlobalVar::EDictionary Language);
     // Every heading of `w` in black with its definitions below it, best first, as rich text; or "".
-    static std::string GetFullDefinition(std::string_view w, int Language);
+    static std::string GetFullDefinition(std::string_view w, CGlobalVar::EDictionary Language);
 
     // Loads the definition file at `FileName` into dataAsset; false (and dataAsset empty) if there is none.
     [[nodiscard]] bool Load(std::string_view FileName);
@@ -26,7 +28,7 @@ public:
 
     // The definition file that holds `w` ("dic-fr-full\dic_KEY"), or "" when the language's key table is
     // unusable.
-    static std::string DefinitionFileFor(std::string_view w, int Language);
+    static std::string DefinitionFileFor(std::string_view w, CGlobalVar::EDictionary Language);
 
     // Forgets the key tables read so far, so that the next lookup reads them again (tests swap fixtures).
     static void ResetKeyTables();

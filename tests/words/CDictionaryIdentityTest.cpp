@@ -88,10 +88,10 @@ TEST(CDictionaryIdentityTest, SearchesMatchAPlainPassOverTheList) {
 
     // Search another list first: what a load prepares lazily must not outlive the next load.
     CDictionary dictionary;
-    ASSERT_TRUE(dictionary.LoadDictionary(2));
+    ASSERT_TRUE(dictionary.LoadDictionary(CGlobalVar::EDictionary::EnglishSOWPODS));
     for (const char* word : {"SERINE", "TARTES", "ENTRAIS", "OURS", "NEIGE"})
         dictionary.GetLongerWordsPossible(word, 100);
-    ASSERT_TRUE(dictionary.LoadDictionary(0));
+    ASSERT_TRUE(dictionary.LoadDictionary(CGlobalVar::EDictionary::French));
     PlainDictionary plain;
     plain.Load(text);
 

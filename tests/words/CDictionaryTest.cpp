@@ -26,7 +26,7 @@ class CDictionaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         services.Install();
-        ASSERT_TRUE(dictionary.LoadDictionary(0));
+        ASSERT_TRUE(dictionary.LoadDictionary(CGlobalVar::EDictionary::French));
     }
     engine::HeadlessServices services{VORKAL_TEST_FIXTURES "/words"};
     CDictionary dictionary;
@@ -127,16 +127,17 @@ TEST_F(CDictionaryTest, CountCommonLettersMatchesLettersOneToOneAtAnyLength) {
 
 TEST_F(CDictionaryTest, EnglishDictionariesShareOneListAndOtherValuesLoadFrench) {
     std::vector<std::string> window;
-    for (int language : {1, 2}) {
+    for (auto language : {CGlobalVar::EDictionary::EnglishTWL, CGlobalVar::EDictionary::EnglishSOWPODS}) {
         ASSERT_TRUE(dictionary.LoadDictionary(language));
-        EXPECT_TRUE(dictionary.GetWordsAround("DOG", 0, 0, window)) << language;
+        EXPECT_TRUE(dictionary.GetWordsAround("DOG", 0, 0, window)) << static_cast<int>(language);
     }
-    ASSERT_TRUE(dictionary.LoadDictionary(7));
+    ASSERT_TRUE(dictionary.LoadDictionary(static_cast<CGlobalVar::EDictionary>(7)));
     EXPECT_TRUE(dictionary.GetWordsAround("ELSA", 0, 0, window));
 }
 
 TEST_F(CDictionaryTest, ListShorterThanTheWindowFillsWhatExistsAndLeavesTheRestEmpty) {
-    ASSERT_TRUE(dictionary.LoadDictionary(2));  // CAT, DOG, EMU and the empty last entry
+    ASSERT_TRUE(dictionary.LoadDictionary(
+        CGlobalVar::EDictionary::EnglishSOWPODS));  // CAT, DOG, EMU and the empty last entry
     std::vector<std::string> window;
     EXPECT_TRUE(dictionary.GetWordsAround("DOG", 2, 8, window));
     const std::vector<std::string> expected = {"CAT", "DOG", "EMU", "", "", "", "", "", "", "", ""};
@@ -149,7 +150,7 @@ TEST(CDictionaryMissingListTest, MissingListIsLoggedAndEverySearchFindsNothing) 
     engine::HeadlessServices services{VORKAL_TEST_FIXTURES "/words/no-such-folder"};
     services.Install();
     CDictionary dictionary;
-    EXPECT_FALSE(dictionary.LoadDictionary(0));
+    EXPECT_FALSE(dictionary.LoadDictionary(CGlobalVar::EDictionary::French));
     EXPECT_TRUE(services.log.Contains("Word list missing: dic-fr-full/ods8"));
     EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 1u);
 

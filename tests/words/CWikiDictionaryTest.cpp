@@ -39,7 +39,7 @@ protected:
 TEST_F(CWikiDictionaryFilesTest, FileIsTheOneWhoseNextKeyIsNotBeforeTheWord) {
     struct Case {
         const char* word;
-        int language;
+        int language;  // an EDictionary value, out of range ones included
         const char* file;
     };
     const Case cases[] = {
@@ -57,15 +57,17 @@ TEST_F(CWikiDictionaryFilesTest, FileIsTheOneWhoseNextKeyIsNotBeforeTheWord) {
         {"BETAS", 9, "dic-fr-full\\dic_BETA"},  // any other value is French, folder and keys alike
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CWikiDictionary::DefinitionFileFor(c.word, c.language), c.file)
+        EXPECT_EQ(
+            CWikiDictionary::DefinitionFileFor(c.word, static_cast<CGlobalVar::EDictionary>(c.language)),
+            c.file)
             << c.word << " " << c.language;
 }
 
 TEST_F(CWikiDictionaryFilesTest, FullDefinitionListsHeadingsThenDefinitionsBestFirst) {
-    EXPECT_EQ(CWikiDictionary::GetFullDefinition("AIMER", 0),
+    EXPECT_EQ(CWikiDictionary::GetFullDefinition("AIMER", CGlobalVar::EDictionary::French),
               Heading("aimer (verbe 1er groupe)") + Bullet("Éprouver de l'affection pour quelqu'un.") +
                   Bullet("(Vieilli) Avoir du goût pour quelque chose."));
-    EXPECT_EQ(CWikiDictionary::GetFullDefinition("AIMES", 0),
+    EXPECT_EQ(CWikiDictionary::GetFullDefinition("AIMES", CGlobalVar::EDictionary::French),
               Heading("aimes (verbe)") + Bullet("Deuxième personne du singulier du présent du verbe aimer"));
 }
 
@@ -87,7 +89,9 @@ TEST_F(CWikiDictionaryFilesTest, ShortDefinitionIsTheBestOneAsPlainText) {
         {"ZOO", 1, ""},    // French word, English files
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CWikiDictionary::GetDefinition(c.word, c.language), c.definition) << c.word;
+        EXPECT_EQ(CWikiDictionary::GetDefinition(c.word, static_cast<CGlobalVar::EDictionary>(c.language)),
+                  c.definition)
+            << c.word;
 }
 
 // Lookups over definition files given inline, to show the record layout each case depends on.
@@ -103,8 +107,12 @@ protected:
     }
     void TearDown() override { CWikiDictionary::ResetKeyTables(); }
     void File(std::string text) { resources->texts["dic-fr-full/dic_A"] = std::move(text); }
-    std::string Full(std::string_view word) { return CWikiDictionary::GetFullDefinition(word, 0); }
-    std::string Short(std::string_view word) { return CWikiDictionary::GetDefinition(word, 0); }
+    std::string Full(std::string_view word) {
+        return CWikiDictionary::GetFullDefinition(word, CGlobalVar::EDictionary::French);
+    }
+    std::string Short(std::string_view word) {
+        return CWikiDictionary::GetDefinition(word, CGlobalVar::EDictionary::French);
+    }
 
     engine::HeadlessServices services;
     MapResources* resources = nullptr;
