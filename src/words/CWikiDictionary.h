@@ -20,6 +20,13 @@ public:
     static std::string GetDefinition(std::string_view w, CGlobalVar::EDictionary Language);
     // Every heading of `w` in black with its definitions below it, best first, as rich text; or "".
     static std::string GetFullDefinition(std::string_view w, CGlobalVar::EDictionary Language);
+    // The same for a dictionary held as an integer, as stored settings and game records hold it.
+    static std::string GetDefinition(std::string_view w, int Language) {
+        return GetDefinition(w, static_cast<CGlobalVar::EDictionary>(Language));
+    }
+    static std::string GetFullDefinition(std::string_view w, int Language) {
+        return GetFullDefinition(w, static_cast<CGlobalVar::EDictionary>(Language));
+    }
 
     // Loads the definition file at `FileName` into dataAsset; false (and dataAsset empty) if there is none.
     [[nodiscard]] bool Load(std::string_view FileName);
