@@ -20,7 +20,8 @@ TEST(SingletonTest, OneInstanceOnOneHostThatSurvivesSceneLoads) {
     EXPECT_EQ(CProbeSingleton::Instance(), first);
     EXPECT_EQ(first->gameObject().name(), "(singleton) CProbeSingleton");
     EXPECT_EQ(engine::FindObjectsOfType<CProbeSingleton>().size(), 1u);
-    EXPECT_TRUE(services.log.Contains("[Singleton] An instance of CProbeSingleton is needed in the scene, so '"));
+    EXPECT_TRUE(
+        services.log.Contains("[Singleton] An instance of CProbeSingleton is needed in the scene, so '"));
 
     engine::LoadScene("b");
     app.Frame();
@@ -29,8 +30,9 @@ TEST(SingletonTest, OneInstanceOnOneHostThatSurvivesSceneLoads) {
     first->gameObject().Destroy();
     app.Frame();
     EXPECT_EQ(CProbeSingleton::Instance(), nullptr);
-    EXPECT_TRUE(services.log.Contains("[Singleton] Instance 'CProbeSingleton' already destroyed on application quit. "
-                                      "Won't create again - returning null."));
+    EXPECT_TRUE(
+        services.log.Contains("[Singleton] Instance 'CProbeSingleton' already destroyed on application quit. "
+                              "Won't create again - returning null."));
 }
 
 TEST(SingletonTest, FindsOneInTheSceneAndReportsTwo) {
@@ -61,8 +63,9 @@ TEST(SingletonTest, MoreThanOneInTheSceneIsAnError) {
     CProbeSingleton* found = CProbeSingleton::Instance();
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->gameObject().name(), "First");
-    EXPECT_TRUE(services.log.Contains("[Singleton] Something went really wrong  - there should never be more than 1 "
-                                      "singleton! Reopenning the scene might fix it."));
+    EXPECT_TRUE(
+        services.log.Contains("[Singleton] Something went really wrong  - there should never be more than 1 "
+                              "singleton! Reopenning the scene might fix it."));
 }
 
 }  // namespace
