@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CAudioController.h"
 #include "game/CCanvasGridUI.h"
@@ -180,7 +181,8 @@ void Game::UpdateScore(std::string_view w) {
     SetLabel(m_UITextScore, std::to_string(m_Score));
 }
 
-std::string Game::FitShortDefinition(std::string_view def, const std::function<bool(std::string_view)>& fits) {
+std::string Game::FitShortDefinition(std::string_view def,
+                                     const std::function<bool(std::string_view)>& fits) {
     std::string shown(def);
     if (fits(shown))
         return shown;

@@ -68,7 +68,8 @@ public:
     // The short definition as the definition label shows it: whole when `fits` accepts it, else cut at a
     // space at least ten characters before the previous cut, with " (...)" after it, until `fits` accepts
     // the text. When no such space is left, the last text tried is kept.
-    static std::string FitShortDefinition(std::string_view def, const std::function<bool(std::string_view)>& fits);
+    static std::string FitShortDefinition(std::string_view def,
+                                          const std::function<bool(std::string_view)>& fits);
 
     State m_State = State::Default;
     State m_PreviousState = State::Default;
