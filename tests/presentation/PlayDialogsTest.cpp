@@ -1,0 +1,98 @@
+// The result dialog's fade and the pause dialog's blink, in the play scene.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/CGrid.h"
+#include "game/PlaySceneFixture.h"
+#include "presentation/CDlgPause.h"
+#include "presentation/CDlgResult.h"
+
+namespace {
+
+class PlayDialogsTest : public PlaySceneFixture {};
+
+bool AnyChildActive(const engine::GameObject& panel) {
+    for (std::size_t i = 0; i < panel.childCount(); ++i) {
+        if (panel.child(i)->activeSelf())
+            return true;
+    }
+    return false;
+}
+
+bool AllChildrenActive(const engine::GameObject& panel) {
+    for (std::size_t i = 0; i < panel.childCount(); ++i) {
+        if (!panel.child(i)->activeSelf())
+            return false;
+    }
+    return panel.childCount() > 0;
+}
+
+TEST_F(PlayDialogsTest, ResultDialogFadesInThenShowsItsContents) {
+    Game& g = StartGame();
+    g.OnValidateInputWord("CHAT");
+    g.OnStop();
+    app.Frame();
+    engine::GameObject& panel = *g.m_DlgResult;
+    auto* image = panel.GetComponent<engine::Image>();
+    ASSERT_TRUE(panel.activeSelf());
+    EXPECT_LT(image->color.a, 0.1f);
+    EXPECT_FALSE(AnyChildActive(panel)) << "nothing can be pressed during the fade";
+
+    float last = image->color.a;
+    int frames = 0;
+    while (!AllChildrenActive(panel) && frames < 100) {
+        app.Frame();
+        ++frames;
+        EXPECT_GE(image->color.a, last);
+        last = image->color.a;
+    }
+    EXPECT_GE(image->color.a, 1.0f);
+    // Alpha grows by twice each frame's duration: about half a second at 16 ms a frame.
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 34);
+    EXPECT_EQ(panel.Find("TextScore")->GetComponent<engine::Text>()->text(), "1 / 11");
+    EXPECT_EQ(panel.Find("TextWordsFound")->GetComponent<engine::Text>()->text(), "1 / 9");
+    EXPECT_EQ(panel.Find("ButtonReplay/UITextBtnReplay")->GetComponent<engine::Text>()->text(), "REPLAY");
+
+    // Showing it again changes nothing: no second fade.
+    panel.GetComponent<CDlgResult>()->DlgShow();
+    EXPECT_TRUE(AllChildrenActive(panel));
+}
+
+TEST_F(PlayDialogsTest, PauseShowsTheTimeAsPausedAndBlinks) {
+    Game& g = StartGame();
+    app.AdvanceMs(1500);
+    const std::string shown = g.m_UITextCountdown->text();
+    g.OnPause();
+    auto* dlg = g.m_DlgPause->GetComponent<CDlgPause>();
+    engine::GameObject& time = dlg->m_UITextRemainingTime->gameObject();
+    EXPECT_EQ(dlg->m_UITextRemainingTime->text(), shown);
+    EXPECT_EQ(dlg->m_UITextDebugGrid->text(), g.m_Grid->GetDebugName());
+    EXPECT_EQ(dlg->m_UITextTitle->text(), "PAUSE");
+
+    // Hidden from 0.5 s, shown again from 1 s, hidden from 1.5 s.
+    app.AdvanceMs(250);
+    EXPECT_TRUE(time.activeSelf());
+    app.AdvanceMs(500);
+    EXPECT_FALSE(time.activeSelf());
+    app.AdvanceMs(500);
+    EXPECT_TRUE(time.activeSelf());
+    app.AdvanceMs(500);
+    EXPECT_FALSE(time.activeSelf());
+
+    // Resumed while hidden and paused again: hidden through the first second of the new pause.
+    g.OnPause();
+    EXPECT_FALSE(g.m_DlgPause->activeSelf());
+    g.OnPause();
+    app.AdvanceMs(750);
+    EXPECT_FALSE(time.activeSelf());
+    app.AdvanceMs(500);
+    EXPECT_TRUE(time.activeSelf());
+    // A second show neither restarts nor doubles the blink.
+    dlg->DlgShow();
+    EXPECT_EQ(dlg->RunningRoutineCount(), 1u);
+}
+
+}  // namespace
