@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "game/IWordTracerHost.h"
 
 namespace engine {
 class Text;
@@ -23,7 +24,7 @@ class CCountdown;
 class CGrid;
 class CanvasWordsFoundContainer;
 
-class Game : public engine::Component {
+class Game : public engine::Component, public IWordTracerHost {
 public:
     enum class State {
         Default = 0,
@@ -42,10 +43,12 @@ public:
     ~Game() override;
 
     void OnButtonTouchToStart();
-    void OnUpdateInputWord(std::string_view w);
+    void OnUpdateInputWord(std::string_view w) override;
     // True when the word is accepted.
-    bool OnValidateInputWord(std::string_view w);
-    bool IsPlayable() const;
+    bool OnValidateInputWord(std::string_view w) override;
+    bool IsPlayable() const override;
+    int MinimumWordLength() const override { return m_MinimumWordLength; }
+    CCanvasGridUI* GridCanvasUI() const override { return m_GridCanvasUI; }
     void OnPause();
     void OnStop();
     void OnDebugStop();
