@@ -44,6 +44,12 @@ void SetObjectActive(engine::GameObject* object, bool active) {
         object->SetActive(active);
 }
 
+// Names the button of the word just added after its word, so that scripts and tests can find it.
+void NameLastButton(CanvasWordsFoundContainer& list, std::string_view w) {
+    if (list.m_NbWordsFound > 0 && list.m_WordsFound[list.m_NbWordsFound - 1].m_Button)
+        list.m_WordsFound[list.m_NbWordsFound - 1].m_Button->SetName("WordButton_" + std::string(w));
+}
+
 template <class TDialog>
 TDialog* DialogOf(engine::GameObject* panel) {
     return panel ? panel->GetComponent<TDialog>() : nullptr;
@@ -148,7 +154,8 @@ bool Game::OnValidateInputWord(std::string_view w) {
     ++m_NbWordsFound;
     if (m_WordsFound) {
         m_WordsFound->RemoveHighlight();
-        m_WordsFound->AddWord(word, true);
+        if (m_WordsFound->AddWord(word, true))
+            NameLastButton(*m_WordsFound, word);
         if (m_SortingMethod != SortingMethod::Input) {
             m_WordsFound->Sort(m_SortingMethod);
             m_WordsFound->AutoScrollToWord(word);

@@ -14,6 +14,7 @@
 
 #include "engine/GameObject.h"
 #include "game/IWordTracerHost.h"
+#include "presentation/IWordListOwner.h"
 
 namespace engine {
 class Text;
@@ -24,7 +25,7 @@ class CCountdown;
 class CGrid;
 class CanvasWordsFoundContainer;
 
-class Game : public engine::Component, public IWordTracerHost {
+class Game : public engine::Component, public IWordTracerHost, public IWordListOwner {
 public:
     enum class State {
         Default = 0,
@@ -55,7 +56,7 @@ public:
     void OnContinueAfterTimeOver();
     void OnShowSolutions();
     // An empty word stands for the last accepted word.
-    void OnShowDefinition(std::string_view word);
+    void OnShowDefinition(std::string_view word) override;
     void OnHideDefinition();
     void OnButtonReplay();
     void OnNewGame();

@@ -39,7 +39,10 @@ void CDlgShowSolutions::DlgShow() {
     m_WordsFound->DeleteAllWords();
     for (const std::string& solution : m_Game->m_Grid->m_Solutions) {
         const bool found = m_Game->m_WordsFound && m_Game->m_WordsFound->WasWordAlreadyFound(solution);
-        m_WordsFound->AddWord(solution, found);
+        // Each button is named after its word, so that scripts and tests can find it.
+        if (m_WordsFound->AddWord(solution, found))
+            m_WordsFound->m_WordsFound[m_WordsFound->m_NbWordsFound - 1].m_Button->SetName("WordButton_" +
+                                                                                           solution);
     }
     m_WordsFound->Sort(m_Game->GetSortingMethod());
     m_WordsFound->AutoScroll(0);

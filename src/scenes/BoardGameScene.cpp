@@ -52,7 +52,13 @@ CanvasWordsFoundContainer* MakeWordList(std::string viewName, engine::GameObject
     rt.anchoredPosition = {};
     rt.sizeDelta = place.size;
     scroll->content = &rt;
-    return content->AddComponent<CanvasWordsFoundContainer>();
+    auto* list = content->AddComponent<CanvasWordsFoundContainer>();
+    WordButtonLook look;
+    look.size = {150, 72};
+    look.fontSize = 46;
+    look.labelOffsetX = 12;
+    list->m_WordButtonTemplate = MakeWordButtonTemplate(look);
+    return list;
 }
 
 struct PlayScreen {
