@@ -13,6 +13,9 @@
 #error "VORKAL_WIKTIONARY_FR and VORKAL_WIKTIONARY_EN come from the build settings"
 #endif
 
+const std::string_view CDlgDefinition::kWiktionaryFR = VORKAL_WIKTIONARY_FR;
+const std::string_view CDlgDefinition::kWiktionaryEN = VORKAL_WIKTIONARY_EN;
+
 namespace {
 
 std::string GetText(std::string_view id) {
@@ -98,8 +101,8 @@ float CDlgDefinition::AdaptTextUIToTextInside(engine::Text& label) {
 
 std::string CDlgDefinition::WiktionaryUrl(std::string_view Word, CGlobalVar::EDictionary GridLanguage) {
     if (GridLanguage != CGlobalVar::EDictionary::French)
-        return std::string(VORKAL_WIKTIONARY_EN) + "/wiki/" + EscapeUrlSegment(ToLowerAscii(Word));
-    return std::string(VORKAL_WIKTIONARY_FR) + "/wiki/Sp%C3%A9cial:Recherche/" + EscapeUrlSegment(Word);
+        return std::string(kWiktionaryEN) + "/wiki/" + EscapeUrlSegment(ToLowerAscii(Word));
+    return std::string(kWiktionaryFR) + "/wiki/Sp%C3%A9cial:Recherche/" + EscapeUrlSegment(Word);
 }
 
 void CDlgDefinition::OnButtonSeeDefinitionOnWiktionary() {

@@ -24,6 +24,9 @@ public:
     // The page that the Wiktionary button opens: the English article of the word in lower case, or the
     // French site's search for the word as it is (upper case).
     static std::string WiktionaryUrl(std::string_view Word, CGlobalVar::EDictionary GridLanguage);
+    // The two sites' addresses, as the build sets them.
+    static const std::string_view kWiktionaryFR;
+    static const std::string_view kWiktionaryEN;
 
     engine::Text* m_UIWord = nullptr;
     std::string m_Word;

@@ -11,17 +11,20 @@ namespace {
 
 TEST(CDlgDefinitionUrlTest, EnglishArticleInLowerCaseFrenchSearchAsItIs) {
     using D = CGlobalVar::EDictionary;
+    // The build's defaults are the two public sites.
+    EXPECT_EQ(CDlgDefinition::kWiktionaryEN.substr(0, 8), "https://");
+    EXPECT_EQ(CDlgDefinition::kWiktionaryFR.substr(0, 8), "https://");
     EXPECT_EQ(CDlgDefinition::WiktionaryUrl("MOON", D::EnglishTWL),
-              std::string(VORKAL_WIKTIONARY_EN) + "/wiki/moon");
+              std::string(CDlgDefinition::kWiktionaryEN) + "/wiki/moon");
     EXPECT_EQ(CDlgDefinition::WiktionaryUrl("MOON", D::EnglishSOWPODS),
-              std::string(VORKAL_WIKTIONARY_EN) + "/wiki/moon");
+              std::string(CDlgDefinition::kWiktionaryEN) + "/wiki/moon");
     EXPECT_EQ(CDlgDefinition::WiktionaryUrl("LUNE", D::French),
-              std::string(VORKAL_WIKTIONARY_FR) + "/wiki/Sp%C3%A9cial:Recherche/LUNE");
+              std::string(CDlgDefinition::kWiktionaryFR) + "/wiki/Sp%C3%A9cial:Recherche/LUNE");
     // Anything but plain letters is escaped, so a word can never leave its path segment.
     EXPECT_EQ(CDlgDefinition::WiktionaryUrl("A/B?C#D E", D::EnglishTWL),
-              std::string(VORKAL_WIKTIONARY_EN) + "/wiki/a%2Fb%3Fc%23d%20e");
+              std::string(CDlgDefinition::kWiktionaryEN) + "/wiki/a%2Fb%3Fc%23d%20e");
     EXPECT_EQ(CDlgDefinition::WiktionaryUrl("\xC3\x89T\xC3\x89", D::French),
-              std::string(VORKAL_WIKTIONARY_FR) + "/wiki/Sp%C3%A9cial:Recherche/%C3%89T%C3%89");
+              std::string(CDlgDefinition::kWiktionaryFR) + "/wiki/Sp%C3%A9cial:Recherche/%C3%89T%C3%89");
 }
 
 class CDlgDefinitionTest : public PlaySceneFixture {
@@ -80,7 +83,7 @@ TEST_F(CDlgDefinitionTest, WiktionaryButtonOpensTheWordThroughTheBrowser) {
     Dialog().OnButtonSeeDefinitionOnWiktionary();
     ASSERT_EQ(services.browser.opened.size(), 1u);
     EXPECT_EQ(services.browser.opened[0],
-              std::string(VORKAL_WIKTIONARY_FR) + "/wiki/Sp%C3%A9cial:Recherche/LUNE");
+              std::string(CDlgDefinition::kWiktionaryFR) + "/wiki/Sp%C3%A9cial:Recherche/LUNE");
 }
 
 }  // namespace
