@@ -362,6 +362,34 @@ TEST_F(GameTest, ContinuingScoresWithoutTimeAndShowsTheSolutionsButton) {
         EXPECT_TRUE(solutions->m_WordsFound->WasWordAlreadyFound(word)) << word;
 }
 
+TEST_F(GameTest, ReplayKeepsTheGridsOwnDictionary) {
+    // A best game replayed from the statistics page, English while French is in force.
+    CGlobalVar* global = CGlobalVar::Instance();
+    global->SetForcedGridFile(0);
+    global->SetForcedGridNumInFile(0);
+    global->SetForcedLanguageDictionary(static_cast<int>(CGlobalVar::EDictionary::EnglishTWL));
+    Game& g = LoadPlayScene();
+    ASSERT_TRUE(g.HasGrid());
+    EXPECT_EQ(g.m_Grid->m_Language, CGlobalVar::EDictionary::EnglishTWL);
+    EXPECT_EQ(CGlobalVar::m_Dictionary, CGlobalVar::EDictionary::French);
+
+    g.OnButtonReplay();
+    Game& again = CurrentGame();
+    EXPECT_EQ(again.m_Grid->m_Language, CGlobalVar::EDictionary::EnglishTWL);
+    EXPECT_EQ(again.m_Grid->m_GridFile, 0);
+    EXPECT_EQ(again.m_Grid->GetNbSolutions(), 4);
+
+    // The grid's dictionary also picks the definitions and the Wiktionary site.
+    again.OnButtonTouchToStart();
+    app.Frame();
+    EXPECT_TRUE(again.OnValidateInputWord("MOON"));
+    EXPECT_EQ(again.m_UITextDefinition->text(), "The natural satellite of the Earth.");
+    again.OnShowDefinition("MOON");
+    again.m_DlgDefinition->GetComponent<CDlgDefinition>()->OnButtonSeeDefinitionOnWiktionary();
+    EXPECT_EQ(services.browser.opened,
+              std::vector<std::string>{std::string(CDlgDefinition::kWiktionaryEN) + "/wiki/moon"});
+}
+
 class MissingGridTest : public PlaySceneFixture {
 protected:
     MissingGridTest() : PlaySceneFixture(std::string(VORKAL_TEST_FIXTURES) + "/play/letters") {}

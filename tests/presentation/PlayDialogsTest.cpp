@@ -8,6 +8,8 @@
 #include "game/PlaySceneFixture.h"
 #include "presentation/CDlgPause.h"
 #include "presentation/CDlgResult.h"
+#include "presentation/CDlgShowSolutions.h"
+#include "presentation/CanvasWordsFoundContainer.h"
 
 namespace {
 
@@ -93,6 +95,38 @@ TEST_F(PlayDialogsTest, PauseShowsTheTimeAsPausedAndBlinks) {
     // A second show neither restarts nor doubles the blink.
     dlg->DlgShow();
     EXPECT_EQ(dlg->RunningRoutineCount(), 1u);
+}
+
+std::vector<std::string> ListedWords(const CanvasWordsFoundContainer& list) {
+    std::vector<std::string> words;
+    for (int i = 0; i < list.m_NbWordsFound; ++i)
+        words.push_back(list.m_WordsFound[static_cast<std::size_t>(i)].m_Word);
+    return words;
+}
+
+TEST_F(PlayDialogsTest, SolutionsHighlightTheFoundWordsAndFollowTheirSortButton) {
+    Game& g = StartGame();
+    g.OnValidateInputWord("CHAT");
+    g.OnValidateInputWord("ROSE");
+    StopGame();
+    g.OnShowSolutions();
+    CanvasWordsFoundContainer& list = *g.m_DlgShowSolutions->GetComponent<CDlgShowSolutions>()->m_WordsFound;
+    // In the input order, the game's default, the solutions keep the grid's own order.
+    EXPECT_EQ(ListedWords(list), g.m_Grid->m_Solutions);
+    for (int i = 0; i < list.m_NbWordsFound; ++i) {
+        const CWordFound& entry = list.m_WordsFound[static_cast<std::size_t>(i)];
+        const bool found = entry.m_Word == "CHAT" || entry.m_Word == "ROSE";
+        const engine::Color colour = entry.m_Button->GetComponentInChildren<engine::Text>()->color;
+        EXPECT_EQ(colour, found ? list.m_HighlightColor : engine::Color::White()) << entry.m_Word;
+    }
+
+    g.OnButtonSortingMethod2();
+    const std::vector<std::string> byLength = ListedWords(list);
+    for (std::size_t i = 1; i < byLength.size(); ++i)
+        EXPECT_GE(byLength[i - 1].size(), byLength[i].size());
+    g.OnButtonSortingMethod2();
+    EXPECT_EQ(ListedWords(list), (std::vector<std::string>{"CHAT", "CHATS", "DUNE", "LUNE", "LUNES", "MIDI",
+                                                           "OSE", "ROSE", "TAS"}));
 }
 
 }  // namespace

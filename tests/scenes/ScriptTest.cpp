@@ -1,9 +1,11 @@
 // Plays every script of tests/scripts on the headless backend, one test per script, over the fixture
 // resources of tests/fixtures/play. A script's first lines may hold options for this harness:
 //
-//   #! --lang fr --seed 7
+//   #! --lang fr --seed 7 --stub-main-menu
 //
-// (--lang: the device language, --seed: the random seed; the defaults are en and 1.)
+// --lang: the device language, --seed: the random seed (the defaults are en and 1); --stub-main-menu puts a
+// scene holding one object, "MainMenuStub", in place of the main menu, so that a script can see that the
+// play scene left for the menu whatever the menu looks like.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@ const std::vector<std::string>& ScriptNames() {
 struct ScriptOptions {
     std::string language = "en";
     std::uint32_t seed = 1;
+    bool stubMainMenu = false;
 };
 
 ScriptOptions ReadOptions(const std::string& script) {
@@ -45,6 +48,8 @@ ScriptOptions ReadOptions(const std::string& script) {
                 options.language = value;
             else if (word == "--seed" && words >> value)
                 options.seed = static_cast<std::uint32_t>(std::stoul(value));
+            else if (word == "--stub-main-menu")
+                options.stubMainMenu = true;
             else
                 ADD_FAILURE() << "unknown script option " << word;
         }
@@ -69,6 +74,10 @@ TEST_P(ScriptTest, PlaysThrough) {
     CWikiDictionary::ResetKeyTables();
     engine::HeadlessApp app(services);
     scenes::RegisterAll(app.engine());
+    if (options.stubMainMenu) {
+        app.engine().RegisterScene(
+            "MainMenu", [](engine::GameObject& root) { engine::GameObject::Create("MainMenuStub", &root); });
+    }
 
     std::istringstream script(text.str());
     std::ostringstream report;
