@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/SettingsKeys.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/CCanvasGridUI.h"
 #include "game/CGrid.h"
 #include "game/PlaySceneFixture.h"
 #include "presentation/CDlgPause.h"
@@ -32,6 +34,8 @@ bool AllChildrenActive(const engine::GameObject& panel) {
 }
 
 TEST_F(PlayDialogsTest, ResultDialogFadesInThenShowsItsContents) {
+    // Turned letters, so that the small grid's copy of the turns shows.
+    settings::Write(settings::kLettersOrientation, 1);
     Game& g = StartGame();
     g.OnValidateInputWord("CHAT");
     g.OnStop();
@@ -57,6 +61,15 @@ TEST_F(PlayDialogsTest, ResultDialogFadesInThenShowsItsContents) {
     EXPECT_EQ(panel.Find("TextScore")->GetComponent<engine::Text>()->text(), "1 / 11");
     EXPECT_EQ(panel.Find("TextWordsFound")->GetComponent<engine::Text>()->text(), "1 / 9");
     EXPECT_EQ(panel.Find("ButtonReplay/UITextBtnReplay")->GetComponent<engine::Text>()->text(), "REPLAY");
+
+    // The small grid shows the play grid's letters, each die turned as on the play grid.
+    app.Frame();
+    const CCanvasGridUI& mini = *panel.GetComponent<CDlgResult>()->m_UICanvasGrid;
+    ASSERT_TRUE(mini.m_InitReady);
+    for (std::size_t k = 0; k < mini.m_CellsArray.size(); ++k) {
+        EXPECT_EQ(mini.m_CellsArray[k].m_Letter, g.m_GridCanvasUI->m_CellsArray[k].m_Letter) << k;
+        EXPECT_EQ(mini.m_CellsArray[k].m_Angle, g.m_GridCanvasUI->m_CellsArray[k].m_Angle) << k;
+    }
 
     // Showing it again changes nothing: no second fade.
     panel.GetComponent<CDlgResult>()->DlgShow();
