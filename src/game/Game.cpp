@@ -1,7 +1,5 @@
 #include "game/Game.h"
 
-#include <fmt/format.h>
-
 #include <vector>
 
 #include "core/CGameRecords.h"
