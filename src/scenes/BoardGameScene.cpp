@@ -89,7 +89,7 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
         MakeCaption("UITextScore", &scoreBack->gameObject(), {80, engine::Color::White()}, "0");
 #ifndef NDEBUG
     // Leaves one second of play; for trying the end of a game quickly.
-    screen.debugStop = MakeButton("ButtonDebugStop", canvas, At({290, 1830}, {140, 90}), kGreyBrown,
+    screen.debugStop = MakeButton("ButtonDebugStop", canvas, At({270, 1830}, {110, 80}), kGreyBrown,
                                   "UITextDebugStop", {36, engine::Color::White()}, "1 s");
 #endif
 
