@@ -42,12 +42,6 @@ void SetObjectActive(engine::GameObject* object, bool active) {
         object->SetActive(active);
 }
 
-// Names the button of the word just added after its word, so that scripts and tests can find it.
-void NameLastButton(CanvasWordsFoundContainer& list, std::string_view w) {
-    if (list.m_NbWordsFound > 0 && list.m_WordsFound[list.m_NbWordsFound - 1].m_Button)
-        list.m_WordsFound[list.m_NbWordsFound - 1].m_Button->SetName("WordButton_" + std::string(w));
-}
-
 template <class TDialog>
 TDialog* DialogOf(engine::GameObject* panel) {
     return panel ? panel->GetComponent<TDialog>() : nullptr;
@@ -63,8 +57,9 @@ void Game::Start() {
     m_CountDown = std::make_unique<CCountdown>();
     m_Grid = std::make_unique<CGrid>();
     m_GridLoaded = m_Grid->LoadGridRandom();
+    // The grid has logged why; the touch to start is refused from now on.
     if (!m_GridLoaded)
-        engine::LogError("No grid could be loaded: the game cannot start");
+        engine::LogWarning("No grid to play: the game stays waiting");
 
     SetLabel(m_UITextInput, "");
     SetLabel(m_UITextMessage, "");
@@ -91,9 +86,7 @@ void Game::ShowCountdown() {
 
 void Game::Update() {
     if (m_State == State::Running) {
-        // Whole milliseconds; the fraction is dropped every frame, as the countdown expects.
-        const int increment = static_cast<int>(engine::Time::deltaTime() * 1000.0f);
-        m_CountDown->Update(increment);
+        m_CountDown->Update(CCountdown::FrameIncrementMs(engine::Time::deltaTime()));
         ShowCountdown();
         if (m_CountDown->IsTimeOver())
             TimeOver();
@@ -152,8 +145,7 @@ bool Game::OnValidateInputWord(std::string_view w) {
     ++m_NbWordsFound;
     if (m_WordsFound) {
         m_WordsFound->RemoveHighlight();
-        if (m_WordsFound->AddWord(word, true))
-            NameLastButton(*m_WordsFound, word);
+        m_WordsFound->AddWord(word, true);
         if (m_SortingMethod != SortingMethod::Input) {
             m_WordsFound->Sort(m_SortingMethod);
             m_WordsFound->AutoScrollToWord(word);

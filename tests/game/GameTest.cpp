@@ -397,6 +397,7 @@ protected:
 
 TEST_F(MissingGridTest, WaitsForeverWithOneErrorLine) {
     Game& g = LoadPlayScene();
+    // One error line, from the grid load, and nothing worse after it.
     EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 1u);
     EXPECT_FALSE(g.HasGrid());
     g.OnButtonTouchToStart();
@@ -404,6 +405,7 @@ TEST_F(MissingGridTest, WaitsForeverWithOneErrorLine) {
     EXPECT_EQ(g.m_State, Game::State::Waiting);
     EXPECT_TRUE(g.m_UIButtonTouchOnStart->activeSelf());
     EXPECT_FALSE(g.OnValidateInputWord("CHAT"));
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 1u);
 }
 
 }  // namespace
