@@ -390,6 +390,7 @@ TEST_F(GameTest, ReplayKeepsTheGridsOwnDictionary) {
               std::vector<std::string>{std::string(CDlgDefinition::kWiktionaryEN) + "/wiki/moon"});
 }
 
+// A resources folder that holds letters but no grid file: a packaging fault.
 class MissingGridTest : public PlaySceneFixture {
 protected:
     MissingGridTest() : PlaySceneFixture(std::string(VORKAL_TEST_FIXTURES) + "/play/letters") {}
