@@ -156,7 +156,7 @@ bool Game::OnValidateInputWord(std::string_view w) {
     UpdateScore(word);
     if (m_AudioController)
         m_AudioController->PlaySoundFX(CAudioController::ESound::WordValid);
-    const std::string definition = CWikiDictionary::GetDefinition(word, static_cast<int>(m_Grid->m_Language));
+    const std::string definition = CWikiDictionary::GetDefinition(word, m_Grid->m_Language);
     SetLabel(m_UITextMessage, word);
     m_LastValidWord = word;
     SetUITextDefinition(definition);

@@ -83,7 +83,7 @@ void CDlgDefinition::DlgShow() {
         if (auto* scroll = view->GetComponent<engine::ScrollRect>())
             scroll->SetVerticalNormalizedPosition(1);
     }
-    std::string text = CWikiDictionary::GetFullDefinition(m_Word, static_cast<int>(m_GridLanguage));
+    std::string text = CWikiDictionary::GetFullDefinition(m_Word, m_GridLanguage);
     if (text.empty())
         text = GetText("STR_GAME_DEFINITION_MISSING");
     m_UITextDefinition->SetText(text);
