@@ -1,19 +1,30 @@
 #include "scenes/SceneRegistry.h"
 
+#include <string>
+
+#include "game/CCanvasGridUI.h"
+#include "game/Game.h"
+#include "scenes/BoardGameScene.h"
+
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
-    (void)engine;
+    engine.RegisterScene(std::string(kBoardGameScene), BuildBoardGameScene);
 }
 
 std::string_view FirstScene(const engine::Engine& engine) {
     if (engine.HasScene("MainMenu"))
         return "MainMenu";
-    return "boardgame";
+    return kBoardGameScene;
 }
 
 std::optional<std::vector<engine::Vec2>> TracePathOnPlayGrid(std::string_view word) {
-    (void)word;
+    if (word.empty())
+        return std::nullopt;
+    for (Game* game : engine::FindObjectsOfType<Game>()) {
+        if (game->m_GridCanvasUI)
+            return game->m_GridCanvasUI->FindPathCentres(word);
+    }
     return std::nullopt;
 }
 

@@ -1,0 +1,85 @@
+#include "presentation/CDlgResult.h"
+
+#include <fmt/format.h>
+
+#include "core/CStringManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/CCanvasGridUI.h"
+
+namespace {
+
+void SetCaption(engine::Text* label, std::string_view id) {
+    CStringManager* strings = CStringManager::Instance();
+    if (label && strings)
+        label->SetText(strings->GetText(id));
+}
+
+}  // namespace
+
+void CDlgResult::Start() {
+    m_Image = GetComponent<engine::Image>();
+    ApplyLocalization();
+    gameObject().SetActive(false);
+}
+
+void CDlgResult::ApplyLocalization() {
+    SetCaption(m_UITextScore, "STR_GAME_SOLUTIONS_SCORE");
+    SetCaption(m_UITextWordsFound, "STR_GAME_SOLUTIONS_WORDSFOUND");
+    SetCaption(m_UITextBtnContinue, "STR_GAME_SOLUTIONS_CONTINUE");
+    SetCaption(m_UITextBtnReplay, "STR_GAME_SOLUTIONS_REPLAY");
+    SetCaption(m_UITextBtnSeeSolutions, "STR_GAME_SOLUTIONS_SOLUTIONS");
+    SetCaption(m_UITextBtnNewGame, "STR_GAME_BTN_NEWGAME");
+}
+
+bool CDlgResult::DlgIsActive() const {
+    return gameObject().activeSelf();
+}
+
+void CDlgResult::SetScore(int Score, int ScoreMax) {
+    if (m_TextScore)
+        m_TextScore->SetText(fmt::format("{} / {}", Score, ScoreMax));
+}
+
+void CDlgResult::SetNbSolutions(int NbWordsFound, int NbWordsTotal) {
+    if (m_TextWordsFound)
+        m_TextWordsFound->SetText(fmt::format("{} / {}", NbWordsFound, NbWordsTotal));
+}
+
+void CDlgResult::SetLetters(std::string_view Letters, std::span<const CCell> Cells) {
+    if (!m_UICanvasGrid)
+        return;
+    m_UICanvasGrid->m_Letters = std::string(Letters);
+    m_UICanvasGrid->SetLettersRotationFromCells(Cells);
+}
+
+void CDlgResult::SetContentsActive(bool active) {
+    engine::GameObject& panel = gameObject();
+    for (std::size_t i = 0; i < panel.childCount(); ++i)
+        panel.child(i)->SetActive(active);
+}
+
+void CDlgResult::DlgShow() {
+    if (DlgIsActive())
+        return;
+    if (!m_Image)
+        m_Image = GetComponent<engine::Image>();
+    if (m_Image)
+        m_Image->color.a = 0;
+    gameObject().SetActive(true);
+    SetContentsActive(false);
+    StartRoutine(FadeIn());
+}
+
+engine::Routine CDlgResult::FadeIn() {
+    if (m_Image) {
+        engine::Color colour = m_Image->color;
+        while (colour.a < 1) {
+            colour.a += kFadeSpeed * engine::Time::deltaTime();
+            m_Image->color = colour;
+            co_await engine::NextFrame();
+        }
+    }
+    SetContentsActive(true);
+}

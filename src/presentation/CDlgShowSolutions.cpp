@@ -1,0 +1,49 @@
+#include "presentation/CDlgShowSolutions.h"
+
+#include "core/CStringManager.h"
+#include "engine/ui/Text.h"
+#include "game/CCanvasGridUI.h"
+#include "game/CGrid.h"
+#include "game/Game.h"
+#include "presentation/CanvasWordsFoundContainer.h"
+
+void CDlgShowSolutions::Start() {
+    ApplyLocalization();
+    gameObject().SetActive(false);
+}
+
+void CDlgShowSolutions::ApplyLocalization() {
+    CStringManager* strings = CStringManager::Instance();
+    if (m_UITextBtnNewGame && strings)
+        m_UITextBtnNewGame->SetText(strings->GetText("STR_GAME_BTN_NEWGAME"));
+}
+
+bool CDlgShowSolutions::DlgIsActive() const {
+    return gameObject().activeSelf();
+}
+
+void CDlgShowSolutions::SetLetters(std::string_view Letters, std::span<const CCell> Cells) {
+    if (!m_UICanvasGrid)
+        return;
+    m_UICanvasGrid->m_Letters = std::string(Letters);
+    m_UICanvasGrid->SetLettersRotationFromCells(Cells);
+}
+
+void CDlgShowSolutions::DlgShow() {
+    if (DlgIsActive())
+        return;
+    gameObject().SetActive(true);
+    if (!m_WordsFound || !m_Game || !m_Game->m_Grid)
+        return;
+    // Filled afresh at each opening, so a second opening does not list every solution twice.
+    m_WordsFound->DeleteAllWords();
+    for (const std::string& solution : m_Game->m_Grid->m_Solutions) {
+        const bool found = m_Game->m_WordsFound && m_Game->m_WordsFound->WasWordAlreadyFound(solution);
+        // Each button is named after its word, so that scripts and tests can find it.
+        if (m_WordsFound->AddWord(solution, found))
+            m_WordsFound->m_WordsFound[m_WordsFound->m_NbWordsFound - 1].m_Button->SetName("WordButton_" +
+                                                                                           solution);
+    }
+    m_WordsFound->Sort(m_Game->GetSortingMethod());
+    m_WordsFound->AutoScroll(0);
+}
