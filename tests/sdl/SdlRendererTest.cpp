@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -148,6 +149,24 @@ TEST_F(SdlRendererTest, ImagesAreScaledTintedTurnedAndClipped) {
     ExpectColor(At(420, 230), kBrown, "inside the mask");
     ExpectColor(At(420 + 45, 230), kBrown, "inside the mask's edge");
     ExpectColor(At(420 + 60, 230), kSky, "outside the mask");
+}
+
+TEST_F(SdlRendererTest, ButtonsAndDialogPanelsHaveRoundedCorners) {
+    Render([](GameObject& root) {
+        GameObject::Create("Main Camera", &root)->AddComponent<Camera>()->backgroundColor = kSky;
+        GameObject* canvas = MakeCanvas(root);
+        // A 400 x 200 unit button (200 x 100 pixels) and a square panel.
+        Image* button = MakeImage(canvas, "ButtonReplay", {0, 400}, {400, 200}, kGreen);
+        button->gameObject().AddComponent<Button>();
+        MakeImage(canvas, "DlgPause", {0, -400}, {400, 400}, kOrange);
+        MakeImage(canvas, "Square", {0, 0}, {400, 200}, kBrown);
+    });
+    ExpectColor(At(270, 680), kGreen, "button centre");
+    ExpectColor(At(171, 679), kGreen, "button's left edge");
+    ExpectColor(At(171, 729), kSky, "button's top-left corner is cut");
+    ExpectColor(At(270, 280), kOrange, "panel centre");
+    ExpectColor(At(171, 379), kSky, "panel's corner is cut");
+    ExpectColor(At(171, 529), kBrown, "a plain image keeps its corners");
 }
 
 TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {

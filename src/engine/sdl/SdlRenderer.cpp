@@ -20,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -71,6 +72,50 @@ void QuadGeometry(const SDL_FPoint (&p)[4], SDL_Color color, const SDL_FPoint (&
     indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
 }
 
+// Corner radius of rounded panels, as a fraction of the shorter side, and at most this many UI units.
+constexpr float kCornerFraction = 0.18f;
+constexpr float kMaxCornerUnits = 36;
+constexpr int kDiscSize = 128;
+
+bool LooksRounded(const Image& image) {
+    if (image.sprite)
+        return false;
+    const GameObject& o = image.gameObject();
+    return o.GetComponent<Selectable>() != nullptr || o.name().rfind("Dlg", 0) == 0;
+}
+
+SDL_Texture* MakeDisc(SDL_Renderer* renderer) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kDiscSize, kDiscSize, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface)
+        return nullptr;
+    const float r = kDiscSize / 2.0f;
+    for (int y = 0; y < kDiscSize; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        for (int x = 0; x < kDiscSize; ++x) {
+            // 4 x 4 samples per pixel for a smooth edge.
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    const float dx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4 - r;
+                    const float dy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4 - r;
+                    inside += dx * dx + dy * dy <= r * r;
+                }
+            }
+            const auto alpha = static_cast<std::uint32_t>(inside * 255 / 16);
+            row[x] = alpha << 24 | 0x00FFFFFFu;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
 }  // namespace
 
 SDL_FPoint SdlRenderer::Projection::operator()(Vec3 world) const {
@@ -82,6 +127,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts)
     : m_Renderer(renderer), m_Text(renderer, fonts) {}
 
 SdlRenderer::~SdlRenderer() {
+    if (m_Disc)
+        SDL_DestroyTexture(m_Disc);
     for (auto& [key, entry] : m_MeshTextures) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
@@ -94,6 +141,36 @@ void SdlRenderer::SetClip(const SDL_Rect& clip) {
     m_Clip = clip;
     m_ClipSet = true;
     SDL_RenderSetClipRect(m_Renderer, &clip);
+}
+
+void SdlRenderer::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color color) {
+    radius = std::min({radius, rect.w / 2, rect.h / 2});
+    if (!m_Disc)
+        m_Disc = MakeDisc(m_Renderer);
+    SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+    if (!m_Disc || radius < 1) {
+        SDL_RenderFillRectF(m_Renderer, &rect);
+        return;
+    }
+    // Pixel-aligned pieces so that neighbours neither overlap (double alpha) nor leave seams.
+    const float x0 = std::round(rect.x), y0 = std::round(rect.y);
+    const float x1 = std::round(rect.x + rect.w), y1 = std::round(rect.y + rect.h);
+    const float r = std::round(radius);
+    const SDL_FRect middle{x0 + r, y0, x1 - x0 - 2 * r, y1 - y0};
+    const SDL_FRect left{x0, y0 + r, r, y1 - y0 - 2 * r};
+    const SDL_FRect right{x1 - r, y0 + r, r, y1 - y0 - 2 * r};
+    for (const SDL_FRect& piece : {middle, left, right}) {
+        if (piece.w > 0 && piece.h > 0)
+            SDL_RenderFillRectF(m_Renderer, &piece);
+    }
+    SDL_SetTextureColorMod(m_Disc, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(m_Disc, color.a);
+    constexpr int h = kDiscSize / 2;
+    const SDL_Rect quarters[4] = {{0, 0, h, h}, {h, 0, h, h}, {0, h, h, h}, {h, h, h, h}};
+    const SDL_FRect corners[4] = {
+        {x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
+    for (int i = 0; i < 4; ++i)
+        SDL_RenderCopyF(m_Renderer, m_Disc, &quarters[i], &corners[i]);
 }
 
 void SdlRenderer::Draw(Engine& engine, int pixelWidth, int pixelHeight, const std::string& composition) {
@@ -225,6 +302,12 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
                              p[3].x > p[0].x && p[0].y > p[1].y;
     if (axisAligned) {
         const SDL_FRect dst{p[1].x, p[1].y, p[3].x - p[1].x, p[0].y - p[1].y};
+        if (!texture && LooksRounded(image)) {
+            const float pixelsPerUnit = r.height > 0 ? dst.h / r.height : 1;
+            FillRoundedRect(
+                dst, std::min(kCornerFraction * std::min(dst.w, dst.h), kMaxCornerUnits * pixelsPerUnit), c);
+            return;
+        }
         if (!texture) {
             SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(m_Renderer, &dst);

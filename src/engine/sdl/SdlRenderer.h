@@ -6,7 +6,9 @@
 // sorting order (a mesh after the world-space canvases of lower order); then screen-space canvases. Inside
 // a canvas, objects in tree order, each object's graphics in the order they were added: images (sprite
 // tinted by the colour, turned with the object, or a plain rectangle of the colour) and labels (the
-// engine's text layout, drawn run by run with SDL_ttf). RectMask2D clips its object's descendants; what
+// engine's text layout, drawn run by run with SDL_ttf). Plain (sprite-less) images of controls (buttons,
+// fields, dropdowns) and of dialog panels (objects named "Dlg...") get rounded corners, the look of a phone
+// UI; everything else is drawn square. RectMask2D clips its object's descendants; what
 // lies outside the clip or the window is skipped before any text is laid out.
 
 #include <SDL.h>
@@ -62,6 +64,8 @@ private:
     void DrawText(const Text& text, const Projection& projection, const SDL_Rect& clip);
     void DrawMesh(const MeshRenderer& renderer, const Projection& projection);
     void SetClip(const SDL_Rect& clip);
+    // An axis-aligned rectangle with anti-aliased rounded corners of `radius` pixels.
+    void FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color color);
     SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
 
     SDL_Renderer* m_Renderer;
@@ -81,6 +85,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     std::map<const Texture2D*, MeshTexture> m_MeshTextures;
+    // A white anti-aliased disc whose quarters are the rounded corners.
+    SDL_Texture* m_Disc = nullptr;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
 };
