@@ -19,6 +19,7 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/store/InMemoryStore.h"
 #include "engine/store/JsonLinesAnalytics.h"
+#include "engine/store/SqliteStore.h"
 #include "scenes/SceneRegistry.h"
 
 #ifdef VORKAL_HAS_SDL
@@ -32,12 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The settings store at `file`. The SQLite store is not in the engine yet: until it is, settings last for
-// this run only, and the log says so.
+// The settings store at `file` (a bad file is set aside and a fresh one made; see SqliteStore).
 std::unique_ptr<engine::KeyValueStore> OpenSettingsStore(const fs::path& file) {
-    engine::LogWarning("Settings are kept for this run only (the settings file " + file.string() +
-                       " is not used yet)");
-    return std::make_unique<engine::InMemoryStore>();
+    return engine::SqliteStore::Open(file);
 }
 
 fs::path ExecutableFolder(const char* argv0) {

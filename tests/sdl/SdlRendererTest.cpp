@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -39,7 +41,8 @@ const Color kSky = Color::FromRGBA8(30, 60, 90);
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / "vorkal_sdl_renderer";
+        // CTest runs each test in its own process, in parallel: every one gets its own folder.
+        folder = fs::temp_directory_path() / ("vorkal_sdl_renderer_" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "ui");
         // A white sprite, tinted when drawn.

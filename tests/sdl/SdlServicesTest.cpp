@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/headless/HeadlessServices.h"
 #include "engine/render/Sprite.h"
 #include "engine/sdl/SdlAudio.h"
@@ -29,7 +31,8 @@ class SdlServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("vorkal_sdl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("vorkal_sdl_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "letters");
         fs::create_directories(root / "sounds");
@@ -122,8 +125,9 @@ TEST(SdlClockTest, VirtualTicksMoveOnlyWhenAdvanced) {
 
 TEST_F(SdlServicesTest, SpritesAreDecodedAndPathsStayInsideTheFolder) {
     WritePng(root / "letters" / "letter_A.png", 12, 20);
-    fs::create_directories(root.parent_path() / "outside");
-    WritePng(root.parent_path() / "outside" / "secret.png", 4, 4);
+    const fs::path outside = root.parent_path() / (root.filename().string() + "_outside");
+    fs::create_directories(outside);
+    WritePng(outside / "secret.png", 4, 4);
     SdlResources resources(root);
 
     for (const char* path : {"letters/letter_A", "letters\\letter_A", "letters/letter_A.png"}) {
@@ -135,9 +139,9 @@ TEST_F(SdlServicesTest, SpritesAreDecodedAndPathsStayInsideTheFolder) {
         EXPECT_EQ(SdlSpriteData::Of(*sprite)->surface()->w, 12);
     }
     EXPECT_EQ(resources.LoadSprite("letters/letter_Z"), nullptr);
-    EXPECT_EQ(resources.LoadSprite("../outside/secret"), nullptr);
-    EXPECT_EQ(resources.LoadSprite((root.parent_path() / "outside" / "secret.png").string()), nullptr);
-    fs::remove_all(root.parent_path() / "outside");
+    EXPECT_EQ(resources.LoadSprite("../" + outside.filename().string() + "/secret"), nullptr);
+    EXPECT_EQ(resources.LoadSprite((outside / "secret.png").string()), nullptr);
+    fs::remove_all(outside);
 
     // Not an image: refused with a log line, never a crash.
     std::ofstream(root / "letters" / "letter_B.png") << "not a png";
