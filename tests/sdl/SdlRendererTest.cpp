@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -23,9 +24,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -76,6 +79,12 @@ protected:
         std::string error;
         ASSERT_TRUE(app->Screenshot(file, error)) << error;
         shot.reset(IMG_Load(file.c_str()));
+        // VORKAL_TEST_SHOTS=DIR keeps the pictures, to look at them.
+        if (const char* keep = SDL_getenv("VORKAL_TEST_SHOTS")) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            fs::copy_file(file, fs::path(keep) / (std::string(test->name()) + ".png"),
+                          fs::copy_options::overwrite_existing);
+        }
         ASSERT_NE(shot, nullptr);
     }
 
@@ -170,6 +179,70 @@ TEST_F(SdlRendererTest, ButtonsAndDialogPanelsHaveRoundedCorners) {
     ExpectColor(At(270, 280), kOrange, "panel centre");
     ExpectColor(At(171, 379), kSky, "panel's corner is cut");
     ExpectColor(At(171, 529), kBrown, "a plain image keeps its corners");
+}
+
+// The rows of the screenshot (engine y, bottom-up) between x0 and x1 holding a pixel far from the background.
+std::vector<int> InkRows(const std::function<SDL_Color(int, int)>& at, int x0, int x1, int height,
+                         Color background) {
+    std::vector<int> rows;
+    for (int y = 0; y < height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const SDL_Color c = at(x, y);
+            if (std::abs(c.r - background.R8()) + std::abs(c.g - background.G8()) +
+                    std::abs(c.b - background.B8()) >
+                90) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(SdlRendererTest, WrappedLabelIsDrawnInTheHeightItsLayoutMeasured) {
+    Text* label = nullptr;
+    Render([&](GameObject& root) {
+        GameObject::Create("Main Camera", &root)->AddComponent<Camera>()->backgroundColor = Color::White();
+        GameObject* canvas = MakeCanvas(root);
+        GameObject* o = GameObject::Create("Definition", canvas);
+        o->rectTransform().sizeDelta = {600, 10};
+        label = o->AddComponent<Text>();
+        label->fontSize = 48;
+        label->color = Color::Black();
+        label->alignment = TextAnchor::UpperLeft;
+        label->SetText(
+            "A short <color=#ED995B>definition</color> that needs several lines to fit this width");
+        o->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    });
+    const TextLayout layout = label->Layout();
+    ASSERT_GE(layout.lines.size(), 3u);
+    EXPECT_FLOAT_EQ(label->rectTransform().rect().height, label->preferredHeight());
+    EXPECT_FLOAT_EQ(layout.height, label->preferredHeight());
+    float sum = 0;
+    for (const LaidOutLine& line : layout.lines)
+        sum += line.height;
+    EXPECT_FLOAT_EQ(sum, label->preferredHeight());
+
+    // All the ink lies inside the label's rectangle (half scale: 300 pixels wide, centred), and the
+    // last line is drawn: ink reaches the bottom line's band.
+    const float heightPx = label->preferredHeight() / 2;
+    const int top = static_cast<int>(480 + heightPx / 2), bottom = static_cast<int>(480 - heightPx / 2);
+    const std::vector<int> rows =
+        InkRows([this](int x, int y) { return At(x, y); }, 0, 540, 960, Color::White());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(rows.front(), bottom - 1);
+    EXPECT_LE(rows.back(), top + 1);
+    const float lastLinePx = layout.lines.back().height / 2;
+    EXPECT_LE(rows.front(), bottom + lastLinePx);
+    // The coloured run is drawn in its colour.
+    bool orange = false;
+    for (int y = bottom; y <= top && !orange; ++y) {
+        for (int x = 120; x < 420 && !orange; ++x) {
+            const SDL_Color c = At(x, y);
+            orange = c.r > 200 && c.g > 120 && c.g < 190 && c.b < 130;
+        }
+    }
+    EXPECT_TRUE(orange);
 }
 
 TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {
