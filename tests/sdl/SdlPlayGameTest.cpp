@@ -61,7 +61,9 @@ double ShareOffBackground(const SDL_Surface& s) {
 class SdlPlayGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("vorkal_sdl_game_" + std::to_string(getpid()));
+        folder =
+            fs::temp_directory_path() / ("vorkal_sdl_game_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         previous = fs::current_path();

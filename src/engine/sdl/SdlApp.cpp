@@ -73,6 +73,8 @@ SdlApp::SdlApp(SdlServices& services, SDL_Window* window, SDL_Renderer* renderer
       m_Renderer(std::make_unique<SdlRenderer>(renderer, services.fonts())),
       m_OpenedAt(openedAt) {
     m_Services.activity().SetWindow(window);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_Invisible = driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
     UpdateViewport();
     m_Engine = std::make_unique<Engine>();
 }
@@ -141,11 +143,12 @@ void SdlApp::Draw() {
         m_FirstFrameMs = SecondsSince(m_OpenedAt) * 1000.0;
 }
 
-void SdlApp::UpdateAndDraw(float delta) {
+void SdlApp::UpdateAndDraw(float delta, bool draw) {
     const std::uint64_t start = SDL_GetPerformanceCounter();
     m_Engine->Frame(delta);
     m_Renderer->UpdateTextInput(m_Window);
-    Draw();
+    if (draw)
+        Draw();
     // Bounded, so that a game left open for days does not grow.
     if (m_FrameCpuMs.size() < 1'000'000)
         m_FrameCpuMs.push_back(SecondsSince(start) * 1000.0);
@@ -154,8 +157,9 @@ void SdlApp::UpdateAndDraw(float delta) {
 void SdlApp::Frame() {
     PumpEvents(false);
     m_Services.clock().Advance(kStepMs);
-    UpdateAndDraw(static_cast<float>(kStepMs) / 1000.0f);
-    SDL_RenderPresent(m_SdlRenderer);
+    UpdateAndDraw(static_cast<float>(kStepMs) / 1000.0f, !m_Invisible);
+    if (!m_Invisible)
+        SDL_RenderPresent(m_SdlRenderer);
 }
 
 bool SdlApp::Screenshot(const std::string& file, std::string& error) {
@@ -197,7 +201,7 @@ int SdlApp::Run(std::int64_t frames) {
         const float delta = std::min(static_cast<float>(SecondsSince(last)), kMaxDeltaSeconds);
         last = SDL_GetPerformanceCounter();
         m_Input.Publish(m_Engine->input());
-        UpdateAndDraw(delta);
+        UpdateAndDraw(delta, true);
         SDL_RenderPresent(m_SdlRenderer);
         // Without vsync (or on a faster display) sleep out the rest of the frame.
         const double spent = SecondsSince(frameStart);

@@ -5,7 +5,8 @@
 // when the display offers it, a sleep otherwise); while the window is minimized the game stands still.
 // Scripted runs (Frame, from the script runner) advance a fixed 16 ms step per frame with the virtual
 // clock and take their input from the script, so they play the same at any speed, with or without a
-// display (SDL_VIDEODRIVER=offscreen).
+// display. Without one (SDL_VIDEODRIVER=dummy or offscreen) nobody sees the frames, so they are drawn only
+// for screenshots: a scripted three-minute game then takes seconds, not a minute of software rendering.
 
 #include <SDL.h>
 
@@ -78,8 +79,8 @@ private:
     void PumpEvents(bool takeInput);
     void UpdateViewport();
     void Draw();
-    // Runs the engine for `delta` seconds and draws the frame, timing both.
-    void UpdateAndDraw(float delta);
+    // Runs the engine for `delta` seconds and draws the frame (when `draw`), timing both.
+    void UpdateAndDraw(float delta, bool draw);
 
     SdlServices& m_Services;
     SDL_Window* m_Window;
@@ -89,6 +90,8 @@ private:
     int m_PixelWidth = 0, m_PixelHeight = 0;
     bool m_Quit = false;
     bool m_Minimized = false;
+    // The video driver draws nowhere anyone can see (dummy, offscreen).
+    bool m_Invisible = false;
     std::uint64_t m_OpenedAt;
     double m_FirstFrameMs = -1;
     std::vector<double> m_FrameCpuMs;
