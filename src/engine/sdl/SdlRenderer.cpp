@@ -302,7 +302,10 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
                              p[3].x > p[0].x && p[0].y > p[1].y;
     if (axisAligned) {
         const SDL_FRect dst{p[1].x, p[1].y, p[3].x - p[1].x, p[0].y - p[1].y};
-        if (!texture && LooksRounded(image)) {
+        // A panel that fills the window is a backdrop (a dimmed board), not a card: it keeps its corners.
+        const bool backdrop = dst.w >= 0.95f * static_cast<float>(m_PixelWidth) &&
+                              dst.h >= 0.95f * static_cast<float>(m_PixelHeight);
+        if (!texture && !backdrop && LooksRounded(image)) {
             const float pixelsPerUnit = r.height > 0 ? dst.h / r.height : 1;
             FillRoundedRect(
                 dst, std::min(kCornerFraction * std::min(dst.w, dst.h), kMaxCornerUnits * pixelsPerUnit), c);

@@ -7,9 +7,9 @@
 // a canvas, objects in tree order, each object's graphics in the order they were added: images (sprite
 // tinted by the colour, turned with the object, or a plain rectangle of the colour) and labels (the
 // engine's text layout, drawn run by run with SDL_ttf). Plain (sprite-less) images of controls (buttons,
-// fields, dropdowns) and of dialog panels (objects named "Dlg...") get rounded corners, the look of a phone
-// UI; everything else is drawn square. RectMask2D clips its object's descendants; what
-// lies outside the clip or the window is skipped before any text is laid out.
+// fields, dropdowns) and of dialog panels (objects named "Dlg...", unless they fill the window as a backdrop)
+// get rounded corners, the look of a phone UI; everything else is drawn square. RectMask2D clips its object's
+// descendants; what lies outside the clip or the window is skipped before any text is laid out.
 
 #include <SDL.h>
 
