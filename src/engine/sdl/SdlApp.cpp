@@ -63,7 +63,10 @@ std::unique_ptr<SdlApp> SdlApp::Open(SdlServices& services, const SdlWindowOptio
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // The input field turns text input on while it has the focus.
     SDL_StopTextInput();
-    return std::unique_ptr<SdlApp>(new SdlApp(services, window, renderer, openedAt));
+    auto app = std::unique_ptr<SdlApp>(new SdlApp(services, window, renderer, openedAt));
+    if (options.alwaysDraw)
+        app->m_Invisible = false;
+    return app;
 }
 
 SdlApp::SdlApp(SdlServices& services, SDL_Window* window, SDL_Renderer* renderer, std::uint64_t openedAt)

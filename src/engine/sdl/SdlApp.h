@@ -30,6 +30,8 @@ struct SdlWindowOptions {
     int height = 960;
     bool vsync = true;
     std::string title = "Vorkal";
+    // Draws every scripted frame even without a display (to measure drawing).
+    bool alwaysDraw = false;
     // SDL_GetPerformanceCounter() when the process started, for the start-up figure; 0 = when Open runs.
     std::uint64_t startedAt = 0;
 };
