@@ -475,7 +475,6 @@ void SdlRenderer::DrawMesh(const MeshRenderer& renderer, const Projection& proje
 }
 
 void SdlRenderer::UpdateTextInput(SDL_Window* window) {
-    (void)window;
     const InputField* field = InputField::focused();
     if (!field) {
         if (SDL_IsTextInputActive())
@@ -484,12 +483,17 @@ void SdlRenderer::UpdateTextInput(SDL_Window* window) {
         return;
     }
     if (!SDL_IsTextInputActive()) {
-        // Tell the input method where the field is, so its candidates open beside it.
+        // Tell the input method where the field is (in window points), so its candidates open beside it.
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        const float scale =
+            m_PixelHeight > 0 ? static_cast<float>(windowHeight) / static_cast<float>(m_PixelHeight) : 1;
         const auto corners = field->rectTransform().GetWorldCorners();
         const Vec2 a = field->rectTransform().WorldToScreenPoint(corners[1]);
         const Vec2 b = field->rectTransform().WorldToScreenPoint(corners[3]);
-        SDL_Rect area{static_cast<int>(a.x), static_cast<int>(static_cast<float>(m_PixelHeight) - a.y),
-                      static_cast<int>(b.x - a.x), static_cast<int>(a.y - b.y)};
+        SDL_Rect area{static_cast<int>(a.x * scale),
+                      static_cast<int>((static_cast<float>(m_PixelHeight) - a.y) * scale),
+                      static_cast<int>((b.x - a.x) * scale), static_cast<int>((a.y - b.y) * scale)};
         SDL_SetTextInputRect(&area);
         SDL_StartTextInput();
     }
