@@ -266,9 +266,10 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
     const RectTransform& t = image.rectTransform();
     Rect r = t.rect();
     SDL_Texture* texture = nullptr;
+    SdlSpriteData* spriteData = nullptr;
     if (image.sprite) {
-        SdlSpriteData* data = SdlSpriteData::Of(*image.sprite);
-        texture = data ? data->TextureFor(m_Renderer) : nullptr;
+        spriteData = SdlSpriteData::Of(*image.sprite);
+        texture = spriteData ? spriteData->TextureFor(m_Renderer) : nullptr;
         if (!texture) {
             if (!m_ForeignSpriteLogged)
                 LogWarning("An image's sprite " + image.sprite->name + " has no pixels to draw");
@@ -316,6 +317,8 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
             SDL_RenderFillRectF(m_Renderer, &dst);
             return;
         }
+        texture = spriteData->TextureFor(m_Renderer, static_cast<int>(std::lround(dst.w)),
+                                         static_cast<int>(std::lround(dst.h)));
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);

@@ -27,8 +27,54 @@ SdlSpriteData::~SdlSpriteData() {
 void SdlSpriteData::ReleaseTexture() {
     if (m_Texture)
         SDL_DestroyTexture(m_Texture);
+    if (m_Scaled)
+        SDL_DestroyTexture(m_Scaled);
     m_Texture = nullptr;
+    m_Scaled = nullptr;
+    m_ScaledWidth = m_ScaledHeight = 0;
     m_Renderer = nullptr;
+}
+
+SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* full = TextureFor(renderer);
+    if (!full || width <= 0 || height <= 0 || width * 2 > m_Surface->w || height * 2 > m_Surface->h)
+        return full;
+    if (m_Scaled && m_ScaledWidth == width && m_ScaledHeight == height)
+        return m_Scaled;
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (source && scaled) {
+        // Halving steps first: a single linear pass from far larger would skip most source pixels.
+        SDL_Surface* step = source;
+        while (step->w >= 2 * width * 2 && step->h >= 2 * height * 2) {
+            SDL_Surface* half =
+                SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!half || SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
+                SDL_FreeSurface(half);
+                break;
+            }
+            if (step != source)
+                SDL_FreeSurface(step);
+            step = half;
+        }
+        if (SDL_SoftStretchLinear(step, nullptr, scaled, nullptr) == 0)
+            texture = SDL_CreateTextureFromSurface(renderer, scaled);
+        if (step != source)
+            SDL_FreeSurface(step);
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(scaled);
+    if (!texture)
+        return full;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (m_Scaled)
+        SDL_DestroyTexture(m_Scaled);
+    m_Scaled = texture;
+    m_ScaledWidth = width;
+    m_ScaledHeight = height;
+    return m_Scaled;
 }
 
 SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer) {

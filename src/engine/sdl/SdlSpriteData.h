@@ -21,6 +21,10 @@ public:
     SDL_Surface* surface() const { return m_Surface; }
     // The sprite's texture on this renderer, made on first use; null when it cannot be made.
     SDL_Texture* TextureFor(SDL_Renderer* renderer);
+    // The texture to draw the sprite at about `width` x `height` pixels: for a much smaller size, a copy
+    // scaled down once (sharper than sampling the large image, and cheap for the software renderer, which
+    // would otherwise filter the whole image every frame); the full texture otherwise.
+    SDL_Texture* TextureFor(SDL_Renderer* renderer, int width, int height);
 
     // The data of a sprite loaded by the SDL backend, or null for any other sprite.
     static SdlSpriteData* Of(const Sprite& sprite);
@@ -33,6 +37,9 @@ private:
     SDL_Surface* m_Surface;
     SDL_Texture* m_Texture = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    // The scaled-down copy and its size.
+    SDL_Texture* m_Scaled = nullptr;
+    int m_ScaledWidth = 0, m_ScaledHeight = 0;
 };
 
 }  // namespace engine
