@@ -143,11 +143,17 @@ void SdlRenderer::SetClip(const SDL_Rect& clip) {
     SDL_RenderSetClipRect(m_Renderer, &clip);
 }
 
+void SdlRenderer::SetFillColor(SDL_Color color) {
+    // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(m_Renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+}
+
 void SdlRenderer::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color color) {
     radius = std::min({radius, rect.w / 2, rect.h / 2});
     if (!m_Disc)
         m_Disc = MakeDisc(m_Renderer);
-    SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+    SetFillColor(color);
     if (!m_Disc || radius < 1) {
         SDL_RenderFillRectF(m_Renderer, &rect);
         return;
@@ -313,7 +319,7 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
             return;
         }
         if (!texture) {
-            SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+            SetFillColor(c);
             SDL_RenderFillRectF(m_Renderer, &dst);
             return;
         }

@@ -64,6 +64,7 @@ private:
     void DrawText(const Text& text, const Projection& projection, const SDL_Rect& clip);
     void DrawMesh(const MeshRenderer& renderer, const Projection& projection);
     void SetClip(const SDL_Rect& clip);
+    void SetFillColor(SDL_Color color);
     // An axis-aligned rectangle with anti-aliased rounded corners of `radius` pixels.
     void FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color color);
     SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
