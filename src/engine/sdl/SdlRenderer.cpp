@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlSpriteData.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -254,11 +255,13 @@ void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, c
             return;
     }
     for (const auto& component : object.components()) {
-        if (!component->enabled())
+        // One cast for the common case of a component that draws nothing.
+        const auto* graphic = component->enabled() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
+        if (!graphic)
             continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+        if (const auto* image = dynamic_cast<const Image*>(graphic))
             DrawImage(*image, projection, clip);
-        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+        else if (const auto* text = dynamic_cast<const Text*>(graphic))
             DrawText(*text, projection, clip);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
