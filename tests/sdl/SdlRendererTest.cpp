@@ -53,6 +53,11 @@ protected:
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
         IMG_SavePNG(s, (folder / "ui" / "white.png").string().c_str());
         SDL_FreeSurface(s);
+        // A large one, drawn far smaller than it is.
+        s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        IMG_SavePNG(s, (folder / "ui" / "large.png").string().c_str());
+        SDL_FreeSurface(s);
 
         SdlServicesConfig config;
         config.resourcesDir = folder;
@@ -148,6 +153,9 @@ TEST_F(SdlRendererTest, ImagesAreScaledTintedTurnedAndClipped) {
         mask->rectTransform().sizeDelta = {200, 200};
         mask->AddComponent<RectMask2D>();
         MakeImage(mask, "Clipped", {0, 0}, {800, 100}, kBrown);
+        // 256 pixels of image in 40 pixels of screen.
+        Image* small = MakeImage(canvas, "Small", {-300, 500}, {80, 80}, kOrange);
+        small->sprite = services->resources().LoadSprite("ui/large");
     });
     ASSERT_EQ(shot->w, 540);
     ASSERT_EQ(shot->h, 960);
@@ -161,6 +169,9 @@ TEST_F(SdlRendererTest, ImagesAreScaledTintedTurnedAndClipped) {
     ExpectColor(At(420, 230), kBrown, "inside the mask");
     ExpectColor(At(420 + 45, 230), kBrown, "inside the mask's edge");
     ExpectColor(At(420 + 60, 230), kSky, "outside the mask");
+    ExpectColor(At(120, 730), kOrange, "small copy of a large sprite");
+    ExpectColor(At(120 + 17, 730 + 17), kOrange, "small copy's corner");
+    ExpectColor(At(120 + 24, 730), kSky, "beside the small copy");
 }
 
 TEST_F(SdlRendererTest, ButtonsAndDialogPanelsHaveRoundedCorners) {
