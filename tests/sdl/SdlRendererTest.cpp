@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -254,6 +255,26 @@ TEST_F(SdlRendererTest, WrappedLabelIsDrawnInTheHeightItsLayoutMeasured) {
         }
     }
     EXPECT_TRUE(orange);
+}
+
+TEST_F(SdlRendererTest, TextInputIsOnExactlyWhileAFieldHasTheFocus) {
+    InputField* field = nullptr;
+    Render([&](GameObject& root) {
+        GameObject* canvas = MakeCanvas(root);
+        GameObject* o = GameObject::Create("InputWord", canvas);
+        o->rectTransform().sizeDelta = {600, 100};
+        o->AddComponent<Image>();
+        field = o->AddComponent<InputField>();
+        GameObject* label = GameObject::Create("Text", o);
+        field->textComponent = label->AddComponent<Text>();
+    });
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    field->ActivateInputField();
+    app->Frame();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    field->DeactivateInputField();
+    app->Frame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {
