@@ -128,10 +128,13 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
             storeFile = fs::path(pref) / "settings.db";
             SDL_free(pref);
         } else {
+            std::fprintf(stderr, "vorkal: no user data folder (%s); settings go to ./settings.db\n",
+                         SDL_GetError());
             storeFile = "settings.db";
         }
     }
-    // The services log through SDL from the start; the store's own messages come after the log is up.
+    // The services start with an empty store so that the log is up before the settings file is opened:
+    // opening it may have things to say (a bad file set aside, an unwritable folder).
     auto analytics =
         std::make_unique<engine::JsonLinesAnalytics>(engine::JsonLinesAnalytics::BesideStore(storeFile));
     engine::SdlServices services(config, std::make_unique<engine::InMemoryStore>(), std::move(analytics));
