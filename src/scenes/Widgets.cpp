@@ -107,6 +107,15 @@ engine::GameObject* MakeDialogPanel(std::string name, engine::GameObject* parent
     Stretch(*panel);
     panel->AddComponent<engine::Image>()->color = color;
     panel->AddComponent<engine::ModalBlocker>();
+    if (color.a < 1) {
+        // A card on the dimmed board, drawn first, so that the dialog reads as one piece. It takes no
+        // taps of its own: the panel's blocker still gets them.
+        engine::GameObject* card = MakeObject(panel->name() + "Card", panel);
+        Stretch(*card, 16);
+        auto* image = card->AddComponent<engine::Image>();
+        image->color = kBackground;
+        image->raycastTarget = false;
+    }
     return panel;
 }
 

@@ -1,0 +1,205 @@
+// The desktop game: parses the command line, picks the backend, and plays (or runs a script).
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/headless/HeadlessServices.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/store/InMemoryStore.h"
+#include "engine/store/JsonLinesAnalytics.h"
+#include "engine/store/SqliteStore.h"
+#include "scenes/SceneRegistry.h"
+
+#ifdef VORKAL_HAS_SDL
+#include <SDL.h>
+
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlServices.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The settings store at `file` (a bad file is set aside and a fresh one made; see SqliteStore).
+std::unique_ptr<engine::KeyValueStore> OpenSettingsStore(const fs::path& file) {
+    return engine::SqliteStore::Open(file);
+}
+
+fs::path ExecutableFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty())
+        exe = fs::absolute(argv0, ec);
+    return exe.parent_path();
+}
+
+// --resources, else the build's resources folder, else the installed or bundled one beside the program.
+fs::path ResourcesFolder(const CommandLine& line, const char* argv0) {
+    if (!line.resources.empty())
+        return line.resources;
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+#ifdef VORKAL_BUILD_RESOURCES_DIR
+    candidates.emplace_back(VORKAL_BUILD_RESOURCES_DIR);
+#endif
+    const fs::path here = ExecutableFolder(argv0);
+    candidates.push_back(here / ".." / "share" / "vorkal" / "resources");
+    candidates.push_back(here / "resources");
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_directory(candidate, ec))
+            return candidate.lexically_normal();
+    }
+    return candidates.front();
+}
+
+// The scene to open: --scene, else the first scene the game has.
+std::string StartScene(const CommandLine& line, const engine::Engine& engine) {
+    return line.scene.empty() ? std::string(scenes::FirstScene(engine)) : line.scene;
+}
+
+int RunScript(engine::ScriptTarget& target, const std::string& scriptFile) {
+    std::ifstream script(scriptFile);
+    if (!script) {
+        std::fprintf(stderr, "vorkal: cannot read the script %s\n", scriptFile.c_str());
+        return 2;
+    }
+    engine::ScriptRunner runner(target, {scenes::TracePathOnPlayGrid}, std::cout);
+    return runner.Run(script, scriptFile);
+}
+
+int RunHeadless(const CommandLine& line, const fs::path& resources) {
+    engine::HeadlessServices services(resources);
+    services.log.echo = true;
+    services.device.language = line.language.empty() ? "en" : line.language;
+    services.random.Seed(line.seed.value_or(std::random_device{}()));
+    engine::HeadlessApp app(services);
+    if (!line.store.empty())
+        services.UseStore(OpenSettingsStore(line.store));
+    scenes::RegisterAll(app.engine());
+    const std::string scene = StartScene(line, app.engine());
+    if (app.engine().HasScene(scene))
+        app.engine().LoadSceneNow(scene);
+    else if (!line.scene.empty())
+        return std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str()), 2;
+    return RunScript(app, line.script);
+}
+
+#ifdef VORKAL_HAS_SDL
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+void LogTiming(const engine::SdlApp& app) {
+    const std::vector<double>& frames = app.frameCpuMs();
+    engine::LogInfo(
+        fmt::format("Timing: first frame drawn {:.1f} ms after start; {} frames, CPU per frame "
+                    "median {:.3f} ms, 99th percentile {:.3f} ms",
+                    app.firstFrameMs(), frames.size(), Percentile(frames, 0.5), Percentile(frames, 0.99)));
+}
+
+int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_t startedAt) {
+    engine::SdlServicesConfig config;
+    config.resourcesDir = resources;
+    config.language = line.language;
+    config.seed = line.seed;
+    config.virtualClock = !line.script.empty();
+
+    fs::path storeFile = line.store;
+    if (storeFile.empty()) {
+        if (char* pref = SDL_GetPrefPath("Quorrin", "Vorkal")) {
+            storeFile = fs::path(pref) / "settings.db";
+            SDL_free(pref);
+        } else {
+            std::fprintf(stderr, "vorkal: no user data folder (%s); settings go to ./settings.db\n",
+                         SDL_GetError());
+            storeFile = "settings.db";
+        }
+    }
+    // The services start with an empty store so that the log is up before the settings file is opened:
+    // opening it may have things to say (a bad file set aside, an unwritable folder).
+    auto analytics =
+        std::make_unique<engine::JsonLinesAnalytics>(engine::JsonLinesAnalytics::BesideStore(storeFile));
+    engine::SdlServices services(config, std::make_unique<engine::InMemoryStore>(), std::move(analytics));
+    services.UseStore(OpenSettingsStore(storeFile));
+
+    engine::SdlWindowOptions options;
+    options.startedAt = startedAt;
+    // Scripted runs go as fast as they draw; the window's own rate is for play.
+    options.vsync = line.script.empty();
+    std::string error;
+    std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(services, options, error);
+    if (!app) {
+        std::fprintf(stderr,
+                     "vorkal: cannot open a window (%s); without a display, try: xvfb-run ./scripts/play\n",
+                     error.c_str());
+        return 1;
+    }
+    scenes::RegisterAll(app->engine());
+    const std::string scene = StartScene(line, app->engine());
+    if (app->engine().HasScene(scene)) {
+        app->engine().LoadSceneNow(scene);
+    } else if (!line.scene.empty() || line.script.empty()) {
+        std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str());
+        return 2;
+    }
+    const int result = line.script.empty() ? app->Run(line.frames) : RunScript(*app, line.script);
+    if (line.timing)
+        LogTiming(*app);
+    return result;
+}
+
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef VORKAL_HAS_SDL
+    const std::uint64_t startedAt = SDL_GetPerformanceCounter();
+#endif
+    std::string error;
+    const std::optional<CommandLine> line = ParseCommandLine({argv + 1, argv + argc}, error);
+    if (!line) {
+        std::fprintf(stderr, "vorkal: %s\n%s", error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    // Dates follow the user's locale; numbers keep the C locale, which the data files are written in.
+    std::setlocale(LC_TIME, "");
+    const fs::path resources = ResourcesFolder(*line, argv[0]);
+    std::error_code ec;
+    if (!line->resources.empty() && !fs::is_directory(resources, ec)) {
+        std::fprintf(stderr, "vorkal: no resources folder at %s\n", resources.string().c_str());
+        return 2;
+    }
+    if (line->headless)
+        return RunHeadless(*line, resources);
+#ifdef VORKAL_HAS_SDL
+    const int result = RunWindowed(*line, resources, startedAt);
+    SDL_Quit();
+    return result;
+#else
+    std::fprintf(stderr, "vorkal: this build has no window; use --headless --script FILE\n");
+    return 2;
+#endif
+}

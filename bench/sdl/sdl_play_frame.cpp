@@ -1,0 +1,106 @@
+// The CPU cost of one frame of the play scene on the SDL backend (game update and drawing, not the wait for
+// the display) with 200 words in the found-words list. Reports the median and the 99th percentile over
+// 1,000 frames. Without a display it draws with SDL's software renderer (everything on the CPU); under
+// X11 (xvfb-run) with the renderer SDL picks.
+//
+//   build/release/bench/sdl/bench_sdl_play_frame            # resources of the build, else the fixtures
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlServices.h"
+#include "engine/store/InMemoryStore.h"
+#include "presentation/CanvasWordsFoundContainer.h"
+#include "scenes/SceneRegistry.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+fs::path Resources() {
+    std::error_code ec;
+    if (fs::is_directory(fs::path(VORKAL_RESOURCES_DIR) / "letters", ec))
+        return VORKAL_RESOURCES_DIR;
+    return fs::path(VORKAL_TEST_FIXTURES) / "play";
+}
+
+// A made-up word for list slot i: three to nine letters, all different words.
+std::string WordFor(int i) {
+    std::string word;
+    for (int n = i + 26 * 26; n > 0; n /= 26)
+        word += static_cast<char>('A' + n % 26);
+    word += std::string(static_cast<std::size_t>(i % 5), 'E');
+    return word;
+}
+
+void BM_PlaySceneFrame200Words(benchmark::State& state) {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlServicesConfig config;
+    config.resourcesDir = Resources();
+    config.language = "en";
+    config.seed = 1;
+    config.virtualClock = true;
+    SdlServices services(config, std::make_unique<InMemoryStore>(), nullptr);
+    SdlWindowOptions options;
+    options.vsync = false;
+    options.alwaysDraw = true;
+    std::string error;
+    std::unique_ptr<SdlApp> app = SdlApp::Open(services, options, error);
+    if (!app) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    scenes::RegisterAll(app->engine());
+    if (!app->engine().HasScene("boardgame") || !app->engine().LoadSceneNow("boardgame")) {
+        state.SkipWithError("no play scene in this build");
+        return;
+    }
+    app->Frame();
+    CanvasWordsFoundContainer* list = nullptr;
+    for (CanvasWordsFoundContainer* c : FindObjectsOfType<CanvasWordsFoundContainer>()) {
+        if (c->gameObject().parent() &&
+            c->gameObject().Path().find("ScrollViewWordsFound") != std::string::npos)
+            list = c;
+    }
+    if (!list) {
+        state.SkipWithError("the play scene has no found-words list");
+        return;
+    }
+    for (int i = 0; i < 200; ++i)
+        list->AddWord(WordFor(i), i == 199);
+    list->SortBy(CanvasWordsFoundContainer::EOrder::Input);
+    for (int i = 0; i < 30; ++i)
+        app->Frame();
+
+    const std::size_t before = app->frameCpuMs().size();
+    for (auto _ : state)
+        app->Frame();
+    std::vector<double> frames(app->frameCpuMs().begin() + static_cast<std::ptrdiff_t>(before),
+                               app->frameCpuMs().end());
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    }
+    state.counters["words"] = list->m_NbWordsFound;
+    state.SetLabel(SDL_GetCurrentVideoDriver());
+}
+BENCHMARK(BM_PlaySceneFrame200Words)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,10 @@
+#include "engine/sdl/SdlActivity.h"
+
+namespace engine {
+
+void SdlActivity::MoveTaskToBack() {
+    if (m_Window)
+        SDL_MinimizeWindow(m_Window);
+}
+
+}  // namespace engine

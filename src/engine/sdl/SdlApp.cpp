@@ -1,0 +1,217 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/sdl/SdlServices.h"
+#include "engine/sdl/SdlSpriteData.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+// A longer frame (a stall, a debugger) counts as this long, so the countdown does not jump.
+constexpr float kMaxDeltaSeconds = 0.1f;
+
+double SecondsSince(std::uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+std::unique_ptr<SdlApp> SdlApp::Open(SdlServices& services, const SdlWindowOptions& options,
+                                     std::string& error) {
+    const std::uint64_t openedAt = options.startedAt ? options.startedAt : SDL_GetPerformanceCounter();
+    // Touches are the pointer on phones and the mouse on the desktop; neither is turned into the other
+    // behind our back except the mouse copies of touches, which the input filters out.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to its offscreen driver when there is no display; a game nobody can see is only
+    // wanted when asked for by name (tests, pictures).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        error = "no display";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // The input field turns text input on while it has the focus.
+    SDL_StopTextInput();
+    auto app = std::unique_ptr<SdlApp>(new SdlApp(services, window, renderer, openedAt));
+    if (options.alwaysDraw)
+        app->m_Invisible = false;
+    return app;
+}
+
+SdlApp::SdlApp(SdlServices& services, SDL_Window* window, SDL_Renderer* renderer, std::uint64_t openedAt)
+    : m_Services(services),
+      m_Window(window),
+      m_SdlRenderer(renderer),
+      m_Renderer(std::make_unique<SdlRenderer>(renderer, services.fonts())),
+      m_OpenedAt(openedAt) {
+    m_Services.activity().SetWindow(window);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_Invisible = driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+    UpdateViewport();
+    m_Engine = std::make_unique<Engine>();
+}
+
+SdlApp::~SdlApp() {
+    m_Engine.reset();
+    m_Renderer.reset();
+    SdlSpriteData::ReleaseTexturesOf(m_SdlRenderer);
+    m_Services.activity().SetWindow(nullptr);
+    SDL_DestroyRenderer(m_SdlRenderer);
+    SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+KeyValueStore& SdlApp::store() {
+    return m_Services.store();
+}
+
+void SdlApp::UpdateViewport() {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    if (SDL_GetRendererOutputSize(m_SdlRenderer, &m_PixelWidth, &m_PixelHeight) != 0) {
+        m_PixelWidth = windowWidth;
+        m_PixelHeight = windowHeight;
+    }
+    m_Input.SetViewport(windowWidth, windowHeight, m_PixelWidth, m_PixelHeight);
+    m_Services.device().SetScreenSize(m_PixelWidth, m_PixelHeight);
+}
+
+void SdlApp::PumpEvents(bool takeInput) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                m_Quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateViewport();
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        m_Minimized = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        m_Minimized = false;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                if (takeInput)
+                    m_Input.Handle(event);
+                break;
+        }
+    }
+}
+
+void SdlApp::Draw() {
+    m_Renderer->Draw(*m_Engine, m_PixelWidth, m_PixelHeight, m_Input.composition());
+    if (m_FirstFrameMs < 0)
+        m_FirstFrameMs = SecondsSince(m_OpenedAt) * 1000.0;
+}
+
+void SdlApp::UpdateAndDraw(float delta, bool draw) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    m_Engine->Frame(delta);
+    m_Renderer->UpdateTextInput(m_Window);
+    if (draw)
+        Draw();
+    // Bounded, so that a game left open for days does not grow.
+    if (m_FrameCpuMs.size() < 1'000'000)
+        m_FrameCpuMs.push_back(SecondsSince(start) * 1000.0);
+}
+
+void SdlApp::Frame() {
+    PumpEvents(false);
+    m_Services.clock().Advance(kStepMs);
+    UpdateAndDraw(static_cast<float>(kStepMs) / 1000.0f, !m_Invisible);
+    if (!m_Invisible)
+        SDL_RenderPresent(m_SdlRenderer);
+}
+
+bool SdlApp::Screenshot(const std::string& file, std::string& error) {
+    Draw();
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, m_PixelWidth, m_PixelHeight, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(m_SdlRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,
+                                   shot->pitch) == 0;
+    if (!ok)
+        error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+    else if (IMG_SavePNG(shot, file.c_str()) != 0) {
+        ok = false;
+        error = "cannot write " + file + ": " + IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    SDL_RenderPresent(m_SdlRenderer);
+    return ok;
+}
+
+int SdlApp::Run() {
+    return Run(0);
+}
+
+int SdlApp::Run(std::int64_t frames) {
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    for (std::int64_t n = 0; !m_Quit && (frames <= 0 || n < frames); ++n) {
+        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+        PumpEvents(true);
+        if (m_Minimized) {
+            // In the background: nothing runs until the window comes back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const float delta = std::min(static_cast<float>(SecondsSince(last)), kMaxDeltaSeconds);
+        last = SDL_GetPerformanceCounter();
+        m_Input.Publish(m_Engine->input());
+        UpdateAndDraw(delta, true);
+        SDL_RenderPresent(m_SdlRenderer);
+        // Without vsync (or on a faster display) sleep out the rest of the frame.
+        const double spent = SecondsSince(frameStart);
+        if (spent < kTargetFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace engine

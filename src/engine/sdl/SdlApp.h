@@ -1,0 +1,104 @@
+#pragma once
+// The windowed game: the SDL window and renderer, the frame loop and input, on the SDL service set.
+//
+// Interactive runs (Run) measure each frame's duration and pace the loop at 60 frames a second (vsync
+// when the display offers it, a sleep otherwise); while the window is minimized the game stands still.
+// Scripted runs (Frame, from the script runner) advance a fixed 16 ms step per frame with the virtual
+// clock and take their input from the script, so they play the same at any speed, with or without a
+// display. Without one (SDL_VIDEODRIVER=dummy or offscreen) nobody sees the frames, so they are drawn only
+// for screenshots: a scripted three-minute game then takes seconds, not a minute of software rendering.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/headless/ScriptTarget.h"
+#include "engine/sdl/SdlPointerInput.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine {
+
+class SdlServices;
+
+struct SdlWindowOptions {
+    // Window size in points: a phone in portrait.
+    int width = 540;
+    int height = 960;
+    bool vsync = true;
+    std::string title = "Vorkal";
+    // Draws every scripted frame even without a display (to measure drawing).
+    bool alwaysDraw = false;
+    // SDL_GetPerformanceCounter() when the process started, for the start-up figure; 0 = when Open runs.
+    std::uint64_t startedAt = 0;
+};
+
+class SdlApp final : public ScriptTarget {
+public:
+    // Starts SDL's video and opens the window; null (with the reason in `error`) when there is no display
+    // or no renderer.
+    static std::unique_ptr<SdlApp> Open(SdlServices& services, const SdlWindowOptions& options,
+                                        std::string& error);
+    ~SdlApp() override;
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    Engine& engine() override { return *m_Engine; }
+    int stepMs() const override { return kStepMs; }
+    KeyValueStore& store() override;
+    // One scripted frame: events are pumped (only closing and resizing count), the clock moves one step,
+    // the engine runs, and the frame is drawn.
+    void Frame() override;
+    // Draws the current frame and writes it as a PNG of the drawable's size.
+    bool Screenshot(const std::string& file, std::string& error) override;
+
+    // Plays until the window is closed. Returns the process exit code.
+    int Run();
+    // Runs at most `frames` interactive frames (0 = until closed); for measured runs.
+    int Run(std::int64_t frames);
+
+    SDL_Window* window() const { return m_Window; }
+    SdlRenderer& renderer() { return *m_Renderer; }
+    // The drawable's size in pixels.
+    int pixelWidth() const { return m_PixelWidth; }
+    int pixelHeight() const { return m_PixelHeight; }
+    bool quitRequested() const { return m_Quit; }
+    // Milliseconds from the start (see SdlWindowOptions) to the end of the first drawn frame, or -1 before
+    // it.
+    double firstFrameMs() const { return m_FirstFrameMs; }
+    // The CPU time of each frame so far (game update and drawing, not the wait for the display), in ms.
+    const std::vector<double>& frameCpuMs() const { return m_FrameCpuMs; }
+
+    static constexpr int kStepMs = 16;
+
+private:
+    SdlApp(SdlServices& services, SDL_Window* window, SDL_Renderer* renderer, std::uint64_t openedAt);
+
+    // Handles pending events; pointer and keys go to the game only when `takeInput`.
+    void PumpEvents(bool takeInput);
+    void UpdateViewport();
+    void Draw();
+    // Runs the engine for `delta` seconds and draws the frame (when `draw`), timing both.
+    void UpdateAndDraw(float delta, bool draw);
+
+    SdlServices& m_Services;
+    SDL_Window* m_Window;
+    SDL_Renderer* m_SdlRenderer;
+    std::unique_ptr<SdlRenderer> m_Renderer;
+    SdlPointerInput m_Input;
+    int m_PixelWidth = 0, m_PixelHeight = 0;
+    bool m_Quit = false;
+    bool m_Minimized = false;
+    // The video driver draws nowhere anyone can see (dummy, offscreen).
+    bool m_Invisible = false;
+    std::uint64_t m_OpenedAt;
+    double m_FirstFrameMs = -1;
+    std::vector<double> m_FrameCpuMs;
+    // Declared last so that the scene (and the sprites it holds) goes before the renderer.
+    std::unique_ptr<Engine> m_Engine;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/headless/HeadlessServices.h"
+
+namespace engine {
+
+SdlAudio::SdlAudio(const FolderResources& resources) : m_Resources(resources) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogWarning(std::string("Sound is off: no audio (") + SDL_GetError() + ")");
+        return;
+    }
+    m_SubsystemStarted = true;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        LogWarning(std::string("Sound is off: no audio device (") + Mix_GetError() + ")");
+        return;
+    }
+    m_Open = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (m_Open) {
+        Mix_HaltChannel(-1);
+        for (auto& [path, chunk] : m_Chunks)
+            Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (m_SubsystemStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::Chunk(std::string_view clipPath) {
+    if (auto found = m_Chunks.find(clipPath); found != m_Chunks.end())
+        return found->second;
+    if (m_Missing.count(clipPath))
+        return nullptr;
+    const std::filesystem::path file = m_Resources.Locate(clipPath, {".wav", ".ogg"});
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
+    if (!chunk) {
+        m_Missing.emplace(clipPath);
+        LogWarning("Sound clip " + std::string(clipPath) +
+                   (file.empty() ? " is missing" : std::string(" is unreadable: ") + Mix_GetError()));
+        return nullptr;
+    }
+    m_Chunks.emplace(std::string(clipPath), chunk);
+    return chunk;
+}
+
+bool SdlAudio::HasClip(std::string_view clipPath) {
+    return m_Open && Chunk(clipPath) != nullptr;
+}
+
+void SdlAudio::PlayOneShot(std::string_view clipPath, float volume) {
+    if (!m_Open)
+        return;
+    Mix_Chunk* chunk = Chunk(clipPath);
+    if (!chunk)
+        return;
+    Mix_VolumeChunk(chunk, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    // No free channel (many clips at once) drops this one: a missed click is better than a stall.
+    Mix_PlayChannel(-1, chunk, 0);
+}
+
+}  // namespace engine

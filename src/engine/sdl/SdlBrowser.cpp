@@ -1,0 +1,39 @@
+#include "engine/sdl/SdlBrowser.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <string>
+
+namespace engine {
+
+bool IsOpenableUrl(std::string_view url) {
+    std::string scheme;
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    for (char c : url.substr(0, colon))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool web = (scheme == "http" || scheme == "https") && url.substr(colon).starts_with("://") &&
+                     url.size() > colon + 3;
+    const bool mail = scheme == "mailto" && url.size() > colon + 1;
+    if (!web && !mail)
+        return false;
+    for (unsigned char c : url) {
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+void SdlBrowser::OpenUrl(std::string_view url) {
+    if (!IsOpenableUrl(url)) {
+        LogWarning("Refused to open a link that is not a web or mail address: " + std::string(url));
+        return;
+    }
+    const std::string address(url);
+    if (SDL_OpenURL(address.c_str()) != 0)
+        LogWarning("Could not open " + address + ": " + SDL_GetError());
+}
+
+}  // namespace engine

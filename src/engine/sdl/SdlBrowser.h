@@ -1,0 +1,18 @@
+#pragma once
+// Opens links with SDL_OpenURL, which hands the address to the system's opener without a shell.
+// Only web and mail addresses are opened: anything else (a local file, a custom scheme) is refused and
+// logged, because parts of these addresses come from text the player typed.
+
+#include "engine/platform/Services.h"
+
+namespace engine {
+
+class SdlBrowser final : public Browser {
+public:
+    void OpenUrl(std::string_view url) override;
+};
+
+// Whether the address is one the game may open: http, https or mailto, with no control characters.
+bool IsOpenableUrl(std::string_view url);
+
+}  // namespace engine

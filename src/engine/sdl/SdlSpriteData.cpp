@@ -1,0 +1,110 @@
+#include "engine/sdl/SdlSpriteData.h"
+
+#include <unordered_set>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+// Every sprite data alive, so that a renderer can release its textures when it goes. One thread only.
+std::unordered_set<SdlSpriteData*>& Live() {
+    static std::unordered_set<SdlSpriteData*> live;
+    return live;
+}
+}  // namespace
+
+SdlSpriteData::SdlSpriteData(SDL_Surface* surface) : m_Surface(surface) {
+    Live().insert(this);
+}
+
+SdlSpriteData::~SdlSpriteData() {
+    Live().erase(this);
+    ReleaseTexture();
+    SDL_FreeSurface(m_Surface);
+}
+
+void SdlSpriteData::ReleaseTexture() {
+    if (m_Texture)
+        SDL_DestroyTexture(m_Texture);
+    if (m_Scaled)
+        SDL_DestroyTexture(m_Scaled);
+    m_Texture = nullptr;
+    m_Scaled = nullptr;
+    m_ScaledWidth = m_ScaledHeight = 0;
+    m_Renderer = nullptr;
+}
+
+SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* full = TextureFor(renderer);
+    if (!full || width <= 0 || height <= 0 || width * 2 > m_Surface->w || height * 2 > m_Surface->h)
+        return full;
+    if (m_Scaled && m_ScaledWidth == width && m_ScaledHeight == height)
+        return m_Scaled;
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (source && scaled) {
+        // Halving steps first: a single linear pass from far larger would skip most source pixels.
+        SDL_Surface* step = source;
+        while (step->w >= 2 * width * 2 && step->h >= 2 * height * 2) {
+            SDL_Surface* half =
+                SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!half || SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
+                SDL_FreeSurface(half);
+                break;
+            }
+            if (step != source)
+                SDL_FreeSurface(step);
+            step = half;
+        }
+        if (SDL_SoftStretchLinear(step, nullptr, scaled, nullptr) == 0)
+            texture = SDL_CreateTextureFromSurface(renderer, scaled);
+        if (step != source)
+            SDL_FreeSurface(step);
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(scaled);
+    if (!texture)
+        return full;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (m_Scaled)
+        SDL_DestroyTexture(m_Scaled);
+    m_Scaled = texture;
+    m_ScaledWidth = width;
+    m_ScaledHeight = height;
+    return m_Scaled;
+}
+
+SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer) {
+    if (m_Texture && m_Renderer == renderer)
+        return m_Texture;
+    ReleaseTexture();
+    if (!m_Surface || !renderer)
+        return nullptr;
+    m_Texture = SDL_CreateTextureFromSurface(renderer, m_Surface);
+    if (m_Texture) {
+        m_Renderer = renderer;
+        SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_BLEND);
+        // Letters and panels are scaled a lot: smooth sampling keeps their edges clean.
+        SDL_SetTextureScaleMode(m_Texture, SDL_ScaleModeLinear);
+    }
+    return m_Texture;
+}
+
+SdlSpriteData* SdlSpriteData::Of(const Sprite& sprite) {
+    if (!sprite.backendData)
+        return nullptr;
+    auto* data = static_cast<SdlSpriteData*>(sprite.backendData.get());
+    return Live().count(data) ? data : nullptr;
+}
+
+void SdlSpriteData::ReleaseTexturesOf(SDL_Renderer* renderer) {
+    for (SdlSpriteData* data : Live()) {
+        if (data->m_Renderer == renderer)
+            data->ReleaseTexture();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// What an SDL sprite keeps behind Sprite::backendData: the decoded pixels, and the texture made from them
+// the first time a renderer draws the sprite. Textures belong to their renderer, so a renderer that goes
+// away first releases every texture made with it (sprites may outlive the window in a cache).
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine {
+
+class Sprite;
+
+class SdlSpriteData {
+public:
+    explicit SdlSpriteData(SDL_Surface* surface);
+    ~SdlSpriteData();
+    SdlSpriteData(const SdlSpriteData&) = delete;
+    SdlSpriteData& operator=(const SdlSpriteData&) = delete;
+
+    SDL_Surface* surface() const { return m_Surface; }
+    // The sprite's texture on this renderer, made on first use; null when it cannot be made.
+    SDL_Texture* TextureFor(SDL_Renderer* renderer);
+    // The texture to draw the sprite at about `width` x `height` pixels: for a much smaller size, a copy
+    // scaled down once (sharper than sampling the large image, and cheap for the software renderer, which
+    // would otherwise filter the whole image every frame); the full texture otherwise.
+    SDL_Texture* TextureFor(SDL_Renderer* renderer, int width, int height);
+
+    // The data of a sprite loaded by the SDL backend, or null for any other sprite.
+    static SdlSpriteData* Of(const Sprite& sprite);
+    // Destroys every texture made with the renderer (before the renderer is destroyed).
+    static void ReleaseTexturesOf(SDL_Renderer* renderer);
+
+private:
+    void ReleaseTexture();
+
+    SDL_Surface* m_Surface;
+    SDL_Texture* m_Texture = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    // The scaled-down copy and its size.
+    SDL_Texture* m_Scaled = nullptr;
+    int m_ScaledWidth = 0, m_ScaledHeight = 0;
+};
+
+}  // namespace engine

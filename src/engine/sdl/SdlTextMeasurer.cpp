@@ -1,0 +1,46 @@
+#include "engine/sdl/SdlTextMeasurer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/sdl/SdlFonts.h"
+
+namespace engine {
+
+namespace {
+// Fonts open at whole sizes; a fractional size is measured at the nearest one and scaled.
+int WholeSize(float fontSize) {
+    return fontSize < 1 ? 1 : static_cast<int>(std::lround(fontSize));
+}
+}  // namespace
+
+float SdlTextMeasurer::LineWidth(std::string_view text, float fontSize) {
+    if (text.empty() || fontSize <= 0)
+        return 0;
+    const int size = WholeSize(fontSize);
+    TTF_Font* font = m_Fonts.Get(size);
+    int width = 0, height = 0;
+    const std::string line(text);
+    if (!font || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) {
+        if (!m_FallbackLogged)
+            LogWarning("Text is measured with fixed metrics: the font is not available");
+        m_FallbackLogged = true;
+        std::size_t codePoints = 0;
+        for (unsigned char c : text)
+            codePoints += (c & 0xC0) != 0x80;
+        return 0.5f * fontSize * static_cast<float>(codePoints);
+    }
+    return static_cast<float>(width) * fontSize / static_cast<float>(size);
+}
+
+float SdlTextMeasurer::LineHeight(float fontSize) {
+    if (fontSize <= 0)
+        return 0;
+    const int size = WholeSize(fontSize);
+    TTF_Font* font = m_Fonts.Get(size);
+    if (!font)
+        return 1.2f * fontSize;
+    return static_cast<float>(TTF_FontLineSkip(font)) * fontSize / static_cast<float>(size);
+}
+
+}  // namespace engine
