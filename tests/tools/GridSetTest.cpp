@@ -56,8 +56,8 @@ TEST(Board, ParsesSixteenCapitalsOnly) {
 TEST(GridSet, KeepsOnlyStrongNewGridsAndWritesThemInTheGameFormat) {
     const WordList words = FixtureWords();
     const Lexicon lexicon(words, 3, 16);
-    const GridSetSpec spec{"grids-test", 3, 20, 99, {12, 2, 5}};
-    const GridSet set = RollGridSet(spec, DiceSet::English(), lexicon, 3);
+    const GridSetSpec plan{"grids-test", 3, 20, 99, {12, 2, 5}};
+    const GridSet set = RollGridSet(plan, DiceSet::English(), lexicon, 3);
     ASSERT_EQ(set.grids.size(), 60u);
     EXPECT_EQ(set.rolled, 60 + set.rejectedWeak + set.rejectedRepeat);
     EXPECT_GT(set.rejectedWeak, 0u);
@@ -68,17 +68,17 @@ TEST(GridSet, KeepsOnlyStrongNewGridsAndWritesThemInTheGameFormat) {
             << "repeated " << BoardToString(grid.letters);
     }
 
-    for (int file = 0; file < spec.fileCount; ++file) {
-        const std::string text = FormatGridFile(set, spec, file, lexicon);
+    for (int file = 0; file < plan.fileCount; ++file) {
+        const std::string text = FormatGridFile(set, plan, file, lexicon);
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.back(), '\n');
         EXPECT_EQ(text.find('\r'), std::string::npos);
         // The game counts the line feeds plus one and halves that, rounding down.
-        EXPECT_EQ((std::count(text.begin(), text.end(), '\n') + 1) / 2, spec.gridsPerFile);
+        EXPECT_EQ((std::count(text.begin(), text.end(), '\n') + 1) / 2, plan.gridsPerFile);
         const auto entries = ParseGridFile(text);
-        ASSERT_EQ(entries.size(), static_cast<std::size_t>(spec.gridsPerFile));
-        for (int g = 0; g < spec.gridsPerFile; ++g) {
-            const Grid& grid = set.grids[static_cast<std::size_t>(file * spec.gridsPerFile + g)];
+        ASSERT_EQ(entries.size(), static_cast<std::size_t>(plan.gridsPerFile));
+        for (int g = 0; g < plan.gridsPerFile; ++g) {
+            const Grid& grid = set.grids[static_cast<std::size_t>(file * plan.gridsPerFile + g)];
             const auto& entry = entries[static_cast<std::size_t>(g)];
             EXPECT_EQ(entry.letters, BoardToString(grid.letters));
             ASSERT_EQ(entry.solutions.size(), grid.words.size());
@@ -95,8 +95,8 @@ TEST(GridSet, KeepsOnlyStrongNewGridsAndWritesThemInTheGameFormat) {
                 longWords += word.size() >= 5 ? 1 : 0;
                 score += WordScore(word.size());
             }
-            EXPECT_GE(static_cast<int>(entry.solutions.size()), spec.floor.minWords);
-            EXPECT_GE(longWords, spec.floor.minLongWords);
+            EXPECT_GE(static_cast<int>(entry.solutions.size()), plan.floor.minWords);
+            EXPECT_GE(longWords, plan.floor.minLongWords);
             EXPECT_EQ(score, grid.maxScore);
         }
     }
@@ -105,23 +105,23 @@ TEST(GridSet, KeepsOnlyStrongNewGridsAndWritesThemInTheGameFormat) {
 TEST(GridSet, SameSeedSameGridsWhateverTheThreads) {
     const WordList words = FixtureWords();
     const Lexicon lexicon(words, 3, 16);
-    const GridSetSpec spec{"grids-test", 2, 30, 1234, {10, 1, 5}};
-    const GridSet one = RollGridSet(spec, DiceSet::French(), lexicon, 1);
-    const GridSet four = RollGridSet(spec, DiceSet::French(), lexicon, 4);
-    for (int file = 0; file < spec.fileCount; ++file) {
-        EXPECT_EQ(FormatGridFile(one, spec, file, lexicon), FormatGridFile(four, spec, file, lexicon));
+    const GridSetSpec plan{"grids-test", 2, 30, 1234, {10, 1, 5}};
+    const GridSet one = RollGridSet(plan, DiceSet::French(), lexicon, 1);
+    const GridSet four = RollGridSet(plan, DiceSet::French(), lexicon, 4);
+    for (int file = 0; file < plan.fileCount; ++file) {
+        EXPECT_EQ(FormatGridFile(one, plan, file, lexicon), FormatGridFile(four, plan, file, lexicon));
     }
-    GridSetSpec other = spec;
+    GridSetSpec other = plan;
     other.seed = 1235;
     EXPECT_NE(FormatGridFile(RollGridSet(other, DiceSet::French(), lexicon, 2), other, 0, lexicon),
-              FormatGridFile(one, spec, 0, lexicon));
+              FormatGridFile(one, plan, 0, lexicon));
 }
 
 TEST(GridSet, GivesUpOnAFloorNoBoardReaches) {
     const WordList words = {"CAT", "DOG"};
     const Lexicon lexicon(words, 3, 16);
-    const GridSetSpec spec{"grids-test", 1, 2, 1, {3, 0, 5}};
-    EXPECT_THROW(RollGridSet(spec, DiceSet::English(), lexicon, 2), DataError);
+    const GridSetSpec plan{"grids-test", 1, 2, 1, {3, 0, 5}};
+    EXPECT_THROW(RollGridSet(plan, DiceSet::English(), lexicon, 2), DataError);
 }
 
 namespace {
