@@ -142,17 +142,17 @@ void RunDataBuild(const BuildOptions& options, std::ostream& log) {
     for (std::size_t j = 0; j < std::size(jobs); ++j) {
         const GridJob& job = jobs[j];
         stage = Stopwatch();
-        const GridSetSpec spec{job.folder, job.files, options.gridsPerFile, Rng::Mix(options.seed, j),
+        const GridSetSpec plan{job.folder, job.files, options.gridsPerFile, Rng::Mix(options.seed, j),
                                job.floor};
         const Lexicon lexicon(*job.words, kMinLength, kBoardCells);
-        const GridSet set = RollGridSet(spec, *job.dice, lexicon, options.threads);
+        const GridSet set = RollGridSet(plan, *job.dice, lexicon, options.threads);
         const fs::path folder = options.out / job.folder;
         fs::remove_all(folder);
         for (int file = 0; file < job.files; ++file) {
             WriteWholeFile(folder / ("allgrids_" + std::to_string(file)),
-                           FormatGridFile(set, spec, file, lexicon));
+                           FormatGridFile(set, plan, file, lexicon));
         }
-        summary.grids.push_back(SummariseGrids(job.dictionary, *job.dice, spec, set));
+        summary.grids.push_back(SummariseGrids(job.dictionary, *job.dice, plan, set));
         log << fmt::format("vorkal-data: {}: {} grids from {} rolls ({:.1f} s)\n", job.folder,
                            set.grids.size(), set.rolled, stage.Seconds());
     }
@@ -193,7 +193,7 @@ void RunDataBuild(const BuildOptions& options, std::ostream& log) {
         }
     }
     for (const auto& grids : summary.grids) {
-        counts.emplace_back("grids " + grids.spec.folder, std::to_string(grids.grids));
+        counts.emplace_back("grids " + grids.plan.folder, std::to_string(grids.grids));
     }
     const auto entries = ScanResources(options.out, options.threads);
     WriteWholeFile(options.out / kManifestName, FormatManifest(entries, counts));

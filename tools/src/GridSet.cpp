@@ -20,12 +20,12 @@ constexpr std::uint64_t kMaxRollsPerGrid = 200;
 
 }  // namespace
 
-GridSet RollGridSet(const GridSetSpec& spec, const DiceSet& dice, const Lexicon& lexicon, int threads) {
+GridSet RollGridSet(const GridSetSpec& plan, const DiceSet& dice, const Lexicon& lexicon, int threads) {
     const auto wanted =
-        static_cast<std::size_t>(spec.fileCount) * static_cast<std::size_t>(spec.gridsPerFile);
+        static_cast<std::size_t>(plan.fileCount) * static_cast<std::size_t>(plan.gridsPerFile);
     GridSet set;
     set.grids.reserve(wanted);
-    Rng rng(spec.seed);
+    Rng rng(plan.seed);
     std::set<Board> seen;
     std::vector<Board> batch(kBatch);
     std::vector<std::vector<std::uint32_t>> solutions(kBatch);
@@ -35,7 +35,7 @@ GridSet RollGridSet(const GridSetSpec& spec, const DiceSet& dice, const Lexicon&
     }
     while (set.grids.size() < wanted) {
         if (set.rolled > kMaxRollsPerGrid * std::max<std::size_t>(wanted, 1)) {
-            throw DataError(spec.folder + ": only " + std::to_string(set.grids.size()) + " of " +
+            throw DataError(plan.folder + ": only " + std::to_string(set.grids.size()) + " of " +
                             std::to_string(wanted) + " grids pass the quality floor after " +
                             std::to_string(set.rolled) + " rolls");
         }
@@ -55,10 +55,10 @@ GridSet RollGridSet(const GridSetSpec& spec, const DiceSet& dice, const Lexicon&
             int score = 0;
             for (const auto index : words) {
                 const std::size_t length = lexicon.WordLength(index);
-                longWords += static_cast<int>(length) >= spec.floor.longLength ? 1 : 0;
+                longWords += static_cast<int>(length) >= plan.floor.longLength ? 1 : 0;
                 score += WordScore(length);
             }
-            if (static_cast<int>(words.size()) < spec.floor.minWords || longWords < spec.floor.minLongWords) {
+            if (static_cast<int>(words.size()) < plan.floor.minWords || longWords < plan.floor.minLongWords) {
                 ++set.rejectedWeak;
                 continue;
             }
@@ -72,10 +72,10 @@ GridSet RollGridSet(const GridSetSpec& spec, const DiceSet& dice, const Lexicon&
     return set;
 }
 
-std::string FormatGridFile(const GridSet& set, const GridSetSpec& spec, int file, const Lexicon& lexicon) {
+std::string FormatGridFile(const GridSet& set, const GridSetSpec& plan, int file, const Lexicon& lexicon) {
     std::string text;
-    const auto first = static_cast<std::size_t>(file) * static_cast<std::size_t>(spec.gridsPerFile);
-    for (std::size_t g = first; g < first + static_cast<std::size_t>(spec.gridsPerFile); ++g) {
+    const auto first = static_cast<std::size_t>(file) * static_cast<std::size_t>(plan.gridsPerFile);
+    for (std::size_t g = first; g < first + static_cast<std::size_t>(plan.gridsPerFile); ++g) {
         const Grid& grid = set.grids.at(g);
         text.append(grid.letters.begin(), grid.letters.end());
         text += '\n';

@@ -42,10 +42,10 @@ struct GridSet {
 };
 
 // Throws DataError if the floor keeps rejecting (a word list too small for it).
-GridSet RollGridSet(const GridSetSpec& spec, const DiceSet& dice, const Lexicon& lexicon, int threads);
+GridSet RollGridSet(const GridSetSpec& plan, const DiceSet& dice, const Lexicon& lexicon, int threads);
 
 // The text of grid file `file`: per grid a letters line and a solutions line, each ended by LF.
-std::string FormatGridFile(const GridSet& set, const GridSetSpec& spec, int file, const Lexicon& lexicon);
+std::string FormatGridFile(const GridSet& set, const GridSetSpec& plan, int file, const Lexicon& lexicon);
 
 // What the game's grid files hold for one grid, read back: for tests and checks.
 struct GridFileEntry {

@@ -20,14 +20,14 @@ std::string Row(const std::string& label, const Distribution& d) {
 
 }  // namespace
 
-GridSummary SummariseGrids(const std::string& dictionary, const DiceSet& dice, const GridSetSpec& spec,
+GridSummary SummariseGrids(const std::string& dictionary, const DiceSet& dice, const GridSetSpec& plan,
                            const GridSet& set) {
     GridSummary summary;
     summary.dictionary = dictionary;
     for (const auto& die : dice.Dice()) {
         summary.dice += (summary.dice.empty() ? "" : " ") + std::string(die.begin(), die.end());
     }
-    summary.spec = spec;
+    summary.plan = plan;
     summary.grids = set.grids.size();
     summary.rolled = set.rolled;
     summary.rejectedWeak = set.rejectedWeak;
@@ -65,8 +65,8 @@ std::string FormatReport(const BuildSummary& summary) {
         "|---|---|---:|---:|---:|---|---:|---:|---:|\n";
     for (const auto& g : summary.grids) {
         text += fmt::format("| {} | {} | {} | {} | {} | {} words, {} of {}+ letters | {} | {} | {} |\n",
-                            g.dictionary, g.spec.folder, g.spec.fileCount, g.spec.gridsPerFile, g.grids,
-                            g.spec.floor.minWords, g.spec.floor.minLongWords, g.spec.floor.longLength,
+                            g.dictionary, g.plan.folder, g.plan.fileCount, g.plan.gridsPerFile, g.grids,
+                            g.plan.floor.minWords, g.plan.floor.minLongWords, g.plan.floor.longLength,
                             g.rolled, g.rejectedWeak, g.rejectedRepeat);
     }
     text += "\nDice, die by die:\n\n";

@@ -24,7 +24,7 @@ struct ListSummary {
 struct GridSummary {
     std::string dictionary;
     std::string dice;  // the faces, die by die
-    GridSetSpec spec;
+    GridSetSpec plan;
     std::size_t grids = 0;
     std::uint64_t rolled = 0, rejectedWeak = 0, rejectedRepeat = 0;
     Distribution solutions;
@@ -38,7 +38,7 @@ struct BuildSummary {
     std::vector<std::string> skippedSteps;
 };
 
-GridSummary SummariseGrids(const std::string& dictionary, const DiceSet& dice, const GridSetSpec& spec,
+GridSummary SummariseGrids(const std::string& dictionary, const DiceSet& dice, const GridSetSpec& plan,
                            const GridSet& set);
 std::string FormatReport(const BuildSummary& summary);
 
