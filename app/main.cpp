@@ -89,6 +89,7 @@ int RunHeadless(const CommandLine& line, const fs::path& resources) {
     if (!line.store.empty())
         services.UseStore(OpenSettingsStore(line.store));
     scenes::RegisterAll(app.engine());
+    scenes::PrepareStart(app.engine());
     const std::string scene = StartScene(line, app.engine());
     if (app.engine().HasScene(scene))
         app.engine().LoadSceneNow(scene);
@@ -153,6 +154,7 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
         return 1;
     }
     scenes::RegisterAll(app->engine());
+    scenes::PrepareStart(app->engine());
     const std::string scene = StartScene(line, app->engine());
     if (app->engine().HasScene(scene)) {
         app->engine().LoadSceneNow(scene);

@@ -4,12 +4,18 @@
 
 #include "game/CCanvasGridUI.h"
 #include "game/Game.h"
+#include "menus/StartDictionary.h"
 #include "scenes/BoardGameScene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(kBoardGameScene), BuildBoardGameScene);
+}
+
+void PrepareStart(const engine::Engine& engine) {
+    if (!engine.HasScene("MainMenu"))
+        ChooseDictionaryAtStart();
 }
 
 std::string_view FirstScene(const engine::Engine& engine) {

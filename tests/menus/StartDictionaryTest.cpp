@@ -1,0 +1,42 @@
+#include "menus/StartDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/CGlobalVar.h"
+#include "core/SettingsKeys.h"
+#include "engine/headless/HeadlessServices.h"
+
+namespace {
+
+TEST(StartDictionaryTest, DeviceChoosesOnFirstRunAndTheStoredChoiceWinsAfter) {
+    struct Case {
+        const char* device;
+        std::optional<int> stored;
+        CGlobalVar::EDictionary expected;
+    };
+    const Case cases[] = {
+        {"fr", std::nullopt, CGlobalVar::EDictionary::French},
+        {"en", std::nullopt, CGlobalVar::EDictionary::EnglishTWL},
+        {"de", std::nullopt, CGlobalVar::EDictionary::EnglishTWL},
+        {"fr", 2, CGlobalVar::EDictionary::EnglishSOWPODS},
+        {"en", 0, CGlobalVar::EDictionary::French},
+        {"fr", 7, CGlobalVar::EDictionary::French},  // a damaged value keeps the device's choice
+    };
+    for (const Case& c : cases) {
+        engine::HeadlessServices services;
+        services.Install();
+        services.device.language = c.device;
+        if (c.stored)
+            services.store().SetInt(settings::kDictionaryKey, *c.stored);
+        CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::EnglishSOWPODS;
+        ChooseDictionaryAtStart();
+        EXPECT_EQ(CGlobalVar::m_Dictionary, c.expected) << c.device;
+        EXPECT_EQ(services.store().GetInt(settings::kDictionaryKey, -1), static_cast<int>(c.expected))
+            << c.device;
+    }
+    CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::French;
+}
+
+}  // namespace
