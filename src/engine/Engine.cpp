@@ -117,7 +117,9 @@ void Engine::Frame(float deltaSeconds) {
     for (FrameSystem* s : std::vector<FrameSystem*>(m_Systems))
         s->BeforeUpdate();
 
-    std::vector<Component*> active;
+    // The frame's snapshot of active components; kept between frames so that it is not reallocated.
+    std::vector<Component*>& active = m_FrameComponents;
+    active.clear();
     CollectActive(*m_SceneRoot, active);
     CollectActive(*m_PersistentRoot, active);
 

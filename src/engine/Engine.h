@@ -96,6 +96,7 @@ private:
     bool m_HasSceneRequest = false;
     std::vector<GameObject*> m_ToDestroy;
     std::vector<Component*> m_PendingWake;
+    std::vector<Component*> m_FrameComponents;
     std::vector<FrameSystem*> m_Systems;
     int m_BuildDepth = 0;
     bool m_InFrame = false;
