@@ -4,7 +4,7 @@
 
 #include "core/CGameRecords.h"
 #include "core/CGlobalVar.h"
-#include "core/CStringManager.h"
+#include "core/LocalizedLabel.h"
 #include "core/SettingsKeys.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -26,11 +26,6 @@
 #include "words/CWikiDictionary.h"
 
 namespace {
-
-std::string GetText(std::string_view id) {
-    CStringManager* strings = CStringManager::Instance();
-    return strings ? strings->GetText(id) : std::string(id);
-}
 
 void SetLabel(engine::Text* label, std::string_view text) {
     if (label)
@@ -74,7 +69,7 @@ void Game::Start() {
 }
 
 void Game::ApplyLocalization() {
-    SetLabel(m_UITextTouchOnStartText, GetText("STR_GAME_TOUCH_TO_START"));
+    SetLabel(m_UITextTouchOnStartText, LocalizedText("STR_GAME_TOUCH_TO_START"));
 }
 
 void Game::ShowCountdown() {
@@ -164,7 +159,7 @@ bool Game::OnValidateInputWord(std::string_view w) {
 }
 
 void Game::Reject(std::string_view w, std::string_view StringID) {
-    SetLabel(m_UITextMessage, std::string(w) + GetText(StringID));
+    SetLabel(m_UITextMessage, std::string(w) + LocalizedText(StringID));
     SetLabel(m_UITextDefinition, "");
     m_LastValidWord.clear();
     if (m_AudioController)
@@ -420,13 +415,13 @@ void Game::SetSortingMethodButtonText() {
         return;
     switch (m_SortingMethod) {
         case SortingMethod::Input:
-            m_TextButtonSortingMethod->SetText(GetText("STR_GAME_PAUSE_SORTINGMETHOD_INPUT"));
+            m_TextButtonSortingMethod->SetText(LocalizedText("STR_GAME_PAUSE_SORTINGMETHOD_INPUT"));
             break;
         case SortingMethod::Alphabetical:
-            m_TextButtonSortingMethod->SetText(GetText("STR_GAME_PAUSE_SORTINGMETHOD_ALPHA"));
+            m_TextButtonSortingMethod->SetText(LocalizedText("STR_GAME_PAUSE_SORTINGMETHOD_ALPHA"));
             break;
         case SortingMethod::Length:
-            m_TextButtonSortingMethod->SetText(GetText("STR_GAME_PAUSE_SORTINGMETHOD_NBLETTERS"));
+            m_TextButtonSortingMethod->SetText(LocalizedText("STR_GAME_PAUSE_SORTINGMETHOD_NBLETTERS"));
             break;
     }
 }
@@ -435,7 +430,7 @@ void Game::SetSortingMethodButtonText2() {
     if (!m_TextButtonSortingMethod2)
         return;
     if (m_SortingMethodSolutions == SortingMethod::Length)
-        m_TextButtonSortingMethod2->SetText(GetText("STR_GAME_SORT_LETTERS"));
+        m_TextButtonSortingMethod2->SetText(LocalizedText("STR_GAME_SORT_LETTERS"));
     else if (m_SortingMethodSolutions == SortingMethod::Alphabetical)
         m_TextButtonSortingMethod2->SetText("A ... Z");
 }

@@ -1,19 +1,9 @@
 #include "presentation/CDlgPause.h"
 
-#include "core/CStringManager.h"
+#include "core/LocalizedLabel.h"
 #include "engine/ui/Text.h"
 #include "game/CGrid.h"
 #include "game/Game.h"
-
-namespace {
-
-void SetCaption(engine::Text* label, std::string_view id) {
-    CStringManager* strings = CStringManager::Instance();
-    if (label && strings)
-        label->SetText(strings->GetText(id));
-}
-
-}  // namespace
 
 void CDlgPause::Start() {
     ApplyLocalization();
@@ -21,11 +11,11 @@ void CDlgPause::Start() {
 }
 
 void CDlgPause::ApplyLocalization() {
-    SetCaption(m_UITextTitle, "STR_GAME_PAUSE_TITLE");
-    SetCaption(m_UITextContinue, "STR_GAME_PAUSE_CONTINUE");
-    SetCaption(m_UITextStop, "STR_GAME_PAUSE_STOP");
-    SetCaption(m_UITextRemainingTimeTitle, "STR_GAME_PAUSE_REMAININGTIME");
-    SetCaption(m_UITextSortingTitle, "STR_GAME_PAUSE_SORTINGTEXT");
+    SetLocalizedText(m_UITextTitle, "STR_GAME_PAUSE_TITLE");
+    SetLocalizedText(m_UITextContinue, "STR_GAME_PAUSE_CONTINUE");
+    SetLocalizedText(m_UITextStop, "STR_GAME_PAUSE_STOP");
+    SetLocalizedText(m_UITextRemainingTimeTitle, "STR_GAME_PAUSE_REMAININGTIME");
+    SetLocalizedText(m_UITextSortingTitle, "STR_GAME_PAUSE_SORTINGTEXT");
 }
 
 bool CDlgPause::DlgIsActive() const {

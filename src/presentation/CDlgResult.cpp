@@ -2,21 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "core/CStringManager.h"
+#include "core/LocalizedLabel.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/CCanvasGridUI.h"
-
-namespace {
-
-void SetCaption(engine::Text* label, std::string_view id) {
-    CStringManager* strings = CStringManager::Instance();
-    if (label && strings)
-        label->SetText(strings->GetText(id));
-}
-
-}  // namespace
 
 void CDlgResult::Start() {
     m_Image = GetComponent<engine::Image>();
@@ -25,12 +15,12 @@ void CDlgResult::Start() {
 }
 
 void CDlgResult::ApplyLocalization() {
-    SetCaption(m_UITextScore, "STR_GAME_SOLUTIONS_SCORE");
-    SetCaption(m_UITextWordsFound, "STR_GAME_SOLUTIONS_WORDSFOUND");
-    SetCaption(m_UITextBtnContinue, "STR_GAME_SOLUTIONS_CONTINUE");
-    SetCaption(m_UITextBtnReplay, "STR_GAME_SOLUTIONS_REPLAY");
-    SetCaption(m_UITextBtnSeeSolutions, "STR_GAME_SOLUTIONS_SOLUTIONS");
-    SetCaption(m_UITextBtnNewGame, "STR_GAME_BTN_NEWGAME");
+    SetLocalizedText(m_UITextScore, "STR_GAME_SOLUTIONS_SCORE");
+    SetLocalizedText(m_UITextWordsFound, "STR_GAME_SOLUTIONS_WORDSFOUND");
+    SetLocalizedText(m_UITextBtnContinue, "STR_GAME_SOLUTIONS_CONTINUE");
+    SetLocalizedText(m_UITextBtnReplay, "STR_GAME_SOLUTIONS_REPLAY");
+    SetLocalizedText(m_UITextBtnSeeSolutions, "STR_GAME_SOLUTIONS_SOLUTIONS");
+    SetLocalizedText(m_UITextBtnNewGame, "STR_GAME_BTN_NEWGAME");
 }
 
 bool CDlgResult::DlgIsActive() const {

@@ -1,6 +1,6 @@
 #include "presentation/CDlgShowSolutions.h"
 
-#include "core/CStringManager.h"
+#include "core/LocalizedLabel.h"
 #include "engine/ui/Text.h"
 #include "game/CCanvasGridUI.h"
 #include "game/CGrid.h"
@@ -13,9 +13,7 @@ void CDlgShowSolutions::Start() {
 }
 
 void CDlgShowSolutions::ApplyLocalization() {
-    CStringManager* strings = CStringManager::Instance();
-    if (m_UITextBtnNewGame && strings)
-        m_UITextBtnNewGame->SetText(strings->GetText("STR_GAME_BTN_NEWGAME"));
+    SetLocalizedText(m_UITextBtnNewGame, "STR_GAME_BTN_NEWGAME");
 }
 
 bool CDlgShowSolutions::DlgIsActive() const {

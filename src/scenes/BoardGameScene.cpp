@@ -1,6 +1,6 @@
 #include "scenes/BoardGameScene.h"
 
-#include "core/CStringManager.h"
+#include "core/LocalizedLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,11 +24,6 @@ namespace scenes {
 namespace {
 
 using engine::Vec2;
-
-std::string Localized(std::string_view id) {
-    CStringManager* strings = CStringManager::Instance();
-    return strings ? strings->GetText(id) : std::string(id);
-}
 
 const LabelStyle kButtonCaption{52, engine::Color::FromRGBA8(36, 52, 82), engine::TextAnchor::MiddleCenter};
 const LabelStyle kCaption{44, kLight, engine::TextAnchor::MiddleCenter};
@@ -82,7 +77,7 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
         MakeLabel("UITextCountdown", canvas, At({540, 1830}, {400, 130}), {96, engine::Color::White()});
     screen.showSolutions =
         MakeButton("UIButtonShowSolutions", canvas, At({540, 1830}, {480, 120}), kOrange,
-                   "UITextShowSolutions", kButtonCaption, Localized("STR_GAME_SOLUTIONS_SOLUTIONS"));
+                   "UITextShowSolutions", kButtonCaption, LocalizedText("STR_GAME_SOLUTIONS_SOLUTIONS"));
     game.m_UIButtonShowSolutions = &screen.showSolutions->gameObject();
     engine::Image* scoreBack = MakeImage("ImageScore", canvas, At({950, 1830}, {220, 130}), kGreyBrown);
     game.m_UITextScore =
@@ -139,7 +134,7 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     auto* newGame = MakeButton("ButtonNewGame", panel, At({540, 195}, buttonSize), kButton,
                                "UITextBtnNewGame", kButtonCaption);
     auto* home = MakeButton("ButtonHome", panel, At({540, 1810}, {520, 100}), kGreyBrown, "UITextBtnHome",
-                            {44, engine::Color::White()}, Localized("STR_PAGE_ABOUT_MAINMENU"));
+                            {44, engine::Color::White()}, LocalizedText("STR_PAGE_ABOUT_MAINMENU"));
     dlg->m_UITextBtnContinue = CaptionOf(*next);
     dlg->m_UITextBtnReplay = CaptionOf(*replay);
     dlg->m_UITextBtnSeeSolutions = CaptionOf(*solutions);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/CStringManager.h"
+#include "core/LocalizedLabel.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -17,11 +17,6 @@ const std::string_view CDlgDefinition::kWiktionaryFR = VORKAL_WIKTIONARY_FR;
 const std::string_view CDlgDefinition::kWiktionaryEN = VORKAL_WIKTIONARY_EN;
 
 namespace {
-
-std::string GetText(std::string_view id) {
-    CStringManager* strings = CStringManager::Instance();
-    return strings ? strings->GetText(id) : std::string(id);
-}
 
 // Percent-encodes everything but the unreserved characters, so that the word can only ever be a path
 // segment of the address.
@@ -61,9 +56,9 @@ void CDlgDefinition::Start() {
 
 void CDlgDefinition::ApplyLocalization() {
     if (m_UITextBtnMoreOnWiktionary)
-        m_UITextBtnMoreOnWiktionary->SetText(GetText("STR_GAME_BTN_MOREONWIKTIONARY"));
+        m_UITextBtnMoreOnWiktionary->SetText(LocalizedText("STR_GAME_BTN_MOREONWIKTIONARY"));
     if (m_UITextBtnBack)
-        m_UITextBtnBack->SetText(GetText("STR_GAME_BTN_BACK"));
+        m_UITextBtnBack->SetText(LocalizedText("STR_GAME_BTN_BACK"));
 }
 
 bool CDlgDefinition::DlgIsActive() const {
@@ -85,7 +80,7 @@ void CDlgDefinition::DlgShow() {
     }
     std::string text = CWikiDictionary::GetFullDefinition(m_Word, m_GridLanguage);
     if (text.empty())
-        text = GetText("STR_GAME_DEFINITION_MISSING");
+        text = LocalizedText("STR_GAME_DEFINITION_MISSING");
     m_UITextDefinition->SetText(text);
     AdaptTextUIToTextInside(*m_UITextDefinition);
 }
