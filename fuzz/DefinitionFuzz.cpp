@@ -9,31 +9,12 @@
 
 #include "../tests/words/MapResources.h"
 #include "../tests/words/TestPeers.h"
+#include "FuzzHarness.h"
 #include "engine/headless/HeadlessServices.h"
 #include "words/CWikiDictionary.h"
 
-namespace {
-
-struct Harness {
-    engine::HeadlessServices services;
-    MapResources* resources = nullptr;
-    Harness() {
-        auto owned = std::make_unique<MapResources>();
-        resources = owned.get();
-        services.UseResources(std::move(owned));
-        services.Install();
-    }
-};
-
-Harness& GetHarness() {
-    static Harness harness;
-    return harness;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Harness& harness = GetHarness();
+    FuzzHarness& harness = GetHarness();
     harness.services.log.lines.clear();
     FuzzedDataProvider input(data, size);
     const bool fuzzKeys = input.ConsumeBool();
