@@ -143,17 +143,6 @@ std::string CHighScore::GetString() const {
 }
 
 void CHighScore::Copy(const CHighScore& Source) {
-    m_Score = Source.m_Score;
-    m_NbWordsFound = Source.m_NbWordsFound;
-    m_Letters = Source.m_Letters;
-    m_Date = Source.m_Date;
-    m_Time = Source.m_Time;
-    m_GridFile = Source.m_GridFile;
-    m_GridNum = Source.m_GridNum;
-    m_Language = Source.m_Language;
-    m_GameLength = Source.m_GameLength;
-    m_LettersOrientation = Source.m_LettersOrientation;
-    m_WordLengthMin = Source.m_WordLengthMin;
-    m_ConjugatedForms = Source.m_ConjugatedForms;
-    m_Transformations = Source.m_Transformations;
+    // Every field is a plain value, so the copy is the class's own.
+    *this = Source;
 }
