@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "KilledChild.h"
@@ -37,6 +38,9 @@ TEST(GameResultKillTest, TotalsAndRecordsAgreeAfterEveryKill) {
         std::unique_ptr<engine::KeyValueStore> store = engine::SqliteStore::Open(file);
         ASSERT_NE(dynamic_cast<engine::SqliteStore*>(store.get()), nullptr);
         EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 0u);
+        // What the killed run left in the write-ahead log is folded into the file at opening.
+        std::error_code ec;
+        EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal", ec), 0u);
 
         // Every reported game is there; the one being written at the kill may be too, nothing later.
         const long reported = run.acknowledged.empty() ? played : run.acknowledged.back();

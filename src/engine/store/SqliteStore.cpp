@@ -50,7 +50,7 @@ constexpr std::string_view kColumns = "SELECT name, type, pk FROM pragma_table_i
 
 // The store is a few kilobytes, but by default the write-ahead log grows to a thousand pages (4 MB) over
 // a long play and keeps that size. Here it is folded into the file every few dozen pages and cut back to
-// 64 kB; a log left by a killed run is folded in and emptied when the store opens.
+// 64 kB; a log left by a killed run is folded in and emptied when the store opens (see Setup).
 constexpr std::string_view kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 constexpr std::string_view kAutoCheckpoint = "PRAGMA wal_autocheckpoint = 32";
 
@@ -260,14 +260,15 @@ SqliteStore::OpenStatus SqliteStore::Setup(std::string& problem) {
         if (code != SQLITE_OK)
             return fail(code);
     }
-    // Another copy of the game reading the file only delays this to a later checkpoint.
-    code = sqlite3_wal_checkpoint_v2(m_Db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (code != SQLITE_OK && (code & 0xff) != SQLITE_BUSY)
-        LogWarning("Settings store: cannot fold in the write-ahead log: " + Describe(m_Db, code));
 
     code = Execute(m_Db, kCreateTable);
     if (code != SQLITE_OK)
         return fail(code);
+    // What a killed run left in the log goes into the file now. Another copy of the game reading the file
+    // only delays this to a later checkpoint.
+    code = sqlite3_wal_checkpoint_v2(m_Db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (code != SQLITE_OK && (code & 0xff) != SQLITE_BUSY)
+        LogWarning("Settings store: cannot fold in the write-ahead log: " + Describe(m_Db, code));
 
     for (auto [statement, sql] :
          {std::pair{&m_Statements->select, kSelect}, std::pair{&m_Statements->upsert, kUpsert},
