@@ -9,13 +9,16 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
+#include "engine/headless/ScriptFile.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/store/InMemoryStore.h"
 #include "engine/store/JsonLinesAnalytics.h"
@@ -71,11 +74,13 @@ std::string StartScene(const CommandLine& line, const engine::Engine& engine) {
 }
 
 int RunScript(engine::ScriptTarget& target, const std::string& scriptFile) {
-    std::ifstream script(scriptFile);
-    if (!script) {
-        std::fprintf(stderr, "vorkal: cannot read the script %s\n", scriptFile.c_str());
+    std::string error;
+    const std::optional<std::string> text = engine::ReadScriptFile(scriptFile, error);
+    if (!text) {
+        std::fprintf(stderr, "vorkal: cannot read the script %s: %s\n", scriptFile.c_str(), error.c_str());
         return 2;
     }
+    std::istringstream script(*text);
     engine::ScriptRunner runner(target, {scenes::TracePathOnPlayGrid}, std::cout);
     return runner.Run(script, scriptFile);
 }
