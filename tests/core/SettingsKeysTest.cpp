@@ -66,13 +66,13 @@ TEST_F(SettingsKeysTest, OutOfRangeGameLengthAndMinimumLengthReadAsTheDefault) {
         int read;
     };
     const Case cases[] = {
-        {settings::kGameLength, 60, 60},          {settings::kGameLength, 480, 480},
-        {settings::kGameLength, 200, 200},        {settings::kGameLength, 0, 180},
-        {settings::kGameLength, -60, 180},        {settings::kGameLength, 59, 180},
-        {settings::kGameLength, 481, 180},        {settings::kGameLength, 2147483647, 180},
-        {settings::kWordLengthMin, 3, 3},         {settings::kWordLengthMin, 5, 5},
-        {settings::kWordLengthMin, 2, 3},         {settings::kWordLengthMin, 6, 3},
-        {settings::kWordLengthMin, 99, 3},        {settings::kWordLengthMin, -2147483647 - 1, 3},
+        {settings::kGameLength, 60, 60},   {settings::kGameLength, 480, 480},
+        {settings::kGameLength, 200, 200}, {settings::kGameLength, 0, 180},
+        {settings::kGameLength, -60, 180}, {settings::kGameLength, 59, 180},
+        {settings::kGameLength, 481, 180}, {settings::kGameLength, 2147483647, 180},
+        {settings::kWordLengthMin, 3, 3},  {settings::kWordLengthMin, 5, 5},
+        {settings::kWordLengthMin, 2, 3},  {settings::kWordLengthMin, 6, 3},
+        {settings::kWordLengthMin, 99, 3}, {settings::kWordLengthMin, -2147483647 - 1, 3},
     };
     for (const Case& c : cases) {
         services.log.lines.clear();

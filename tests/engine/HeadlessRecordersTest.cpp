@@ -28,8 +28,8 @@ TEST(HeadlessRecordersTest, KeepTheNewestEntriesAndCountTheDropped) {
          [&] { return services.browser.opened.size(); }, [&] { return services.browser.opened.back(); },
          services.browser.dropped},
         {"analytics", [&](int n) { services.analytics.LogEvent(std::to_string(n), {}); },
-         [&] { return services.analytics.events.size(); }, [&] { return services.analytics.events.back().name; },
-         services.analytics.dropped},
+         [&] { return services.analytics.events.size(); },
+         [&] { return services.analytics.events.back().name; }, services.analytics.dropped},
     };
     constexpr int kCount = 3 * static_cast<int>(engine::kRecordedLimit) + 5;
     for (const Recorder& recorder : recorders) {

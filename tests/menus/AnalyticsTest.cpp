@@ -75,12 +75,13 @@ TEST_F(AnalyticsTest, DefaultsGiveAThreeMinuteGameOfThreeLetterWords) {
     EXPECT_EQ(p[4], (std::pair<std::string, std::string>{"len", "D"}));
 }
 
+// Out-of-range values of a damaged store read as the defaults (3 letters, 3 minutes).
 TEST_F(AnalyticsTest, DamagedSettingStillGivesOneCharacter) {
-    settings::Write(settings::kWordLengthMin, 168);  // 'A' + 168 = U+00E9
-    settings::Write(settings::kGameLength, -6000);   // no character below 0
+    settings::Write(settings::kWordLengthMin, 168);
+    settings::Write(settings::kGameLength, -6000);
     const AnalyticsParameters p = CMyAnalytics::TimeIsUpParameters(1, 1, 0);
-    EXPECT_EQ(p[3].second, "é");
-    EXPECT_EQ(p[4].second, "");
+    EXPECT_EQ(p[3].second, "D");
+    EXPECT_EQ(p[4].second, "D");
 }
 
 struct FakeGrid {
@@ -176,7 +177,8 @@ TEST_F(JsonLinesAnalyticsTest, TheFileIsRotatedBeforeItOutgrowsItsLimit) {
     const std::filesystem::path file = folder / "analytics.jsonl";
     const std::filesystem::path older = folder / "analytics.jsonl.1";
     const auto lineOf = [](int n) {
-        return engine::JsonLinesAnalytics::ToJson("2026-12-23T12:00:00", "e", {{"n", fmt::format("{:02}", n)}}) +
+        return engine::JsonLinesAnalytics::ToJson("2026-12-23T12:00:00", "e",
+                                                  {{"n", fmt::format("{:02}", n)}}) +
                "\n";
     };
     // Room for three lines a file.

@@ -49,7 +49,8 @@ ChildRun RunAndKill(const std::string& program, const std::string& file, bool af
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     std::string count = "100000000";
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(file.c_str()), count.data(), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(file.c_str()), count.data(),
+                            nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -83,4 +84,3 @@ ChildRun RunAndKill(const std::string& program, const std::string& file, bool af
     close(pipeFds[0]);
     return run;
 }
-

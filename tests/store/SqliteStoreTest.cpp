@@ -302,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreReadOnlyTest, ::testing::ValuesIn(kRe
                          [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
 
 // Another program's "settings" that would take our statements but fail (or change) every write.
-class SqliteStoreForeignTableTest : public SqliteStoreTest, public ::testing::WithParamInterface<const char*> {};
+class SqliteStoreForeignTableTest : public SqliteStoreTest,
+                                    public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SqliteStoreForeignTableTest, IsKeptAsideAndAFreshStoreKeepsWrites) {
     RawExec(GetParam());
@@ -325,11 +326,12 @@ TEST_P(SqliteStoreForeignTableTest, IsKeptAsideAndAFreshStoreKeepsWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemas, SqliteStoreForeignTableTest,
-    ::testing::Values("CREATE TABLE settings (key INTEGER PRIMARY KEY, value TEXT)",
-                      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER) WITHOUT ROWID",
-                      "CREATE TABLE settings (key TEXT, value)",
-                      "CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra NOT NULL)",
-                      "CREATE TABLE t (key TEXT PRIMARY KEY, value); CREATE VIEW settings AS SELECT * FROM t"));
+    ::testing::Values(
+        "CREATE TABLE settings (key INTEGER PRIMARY KEY, value TEXT)",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER) WITHOUT ROWID",
+        "CREATE TABLE settings (key TEXT, value)",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra NOT NULL)",
+        "CREATE TABLE t (key TEXT PRIMARY KEY, value); CREATE VIEW settings AS SELECT * FROM t"));
 
 TEST_F(SqliteStoreTest, ATransactionKeepsAllItsWritesAndJoinsAnOuterOne) {
     auto store = Open();

@@ -254,8 +254,8 @@ SqliteStore::OpenStatus SqliteStore::Setup(std::string& problem) {
         return fail(code);
     if (journalMode != "wal")
         LogWarning("Settings store: write-ahead log unavailable, journal mode is " + journalMode);
-    for (std::string_view pragma : {std::string_view("PRAGMA synchronous = FULL"), kJournalSizeLimit,
-                                    kAutoCheckpoint}) {
+    for (std::string_view pragma :
+         {std::string_view("PRAGMA synchronous = FULL"), kJournalSizeLimit, kAutoCheckpoint}) {
         code = Execute(m_Db, pragma);
         if (code != SQLITE_OK)
             return fail(code);
@@ -491,8 +491,8 @@ void SqliteStore::DeleteAll() {
 void SqliteStore::WriteFailed(std::string_view what, std::string_view key, int code) {
     if (m_InTransaction) {
         if (m_TransactionFailure.empty())
-            m_TransactionFailure = "cannot " + std::string(what) + " " + std::string(key) + ": " +
-                                   Describe(m_Db, code);
+            m_TransactionFailure =
+                "cannot " + std::string(what) + " " + std::string(key) + ": " + Describe(m_Db, code);
         return;
     }
     LogFailure(what, key, code);
