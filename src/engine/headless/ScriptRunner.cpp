@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -102,6 +104,10 @@ bool PathEndsWith(const std::string& full, std::string_view path) {
 
 }  // namespace
 
+void RegisterStubScene(Engine& engine, const std::string& name) {
+    engine.RegisterScene(name, [name](GameObject& root) { GameObject::Create(name + "Stub", &root); });
+}
+
 ScriptRunner::ScriptRunner(ScriptTarget& target, ScriptHooks hooks, std::ostream& out)
     : m_Target(target), m_Hooks(std::move(hooks)), m_Out(out) {}
 
@@ -162,6 +168,45 @@ GameObject* ScriptRunner::Resolve(std::string_view path, std::string& error) {
     return nullptr;
 }
 
+struct ScriptRunner::Command {
+    std::string_view name;
+    // Words after the name: at least `minWords`, at most `maxWords` (-1: no limit).
+    int minWords;
+    int maxWords;
+    // Set-up commands run before the start scene loads.
+    bool setup;
+    bool (ScriptRunner::*run)(const Words& w);
+    std::string_view usage;
+};
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    static const std::vector<Command> commands{
+        {"scene", 1, 1, false, &ScriptRunner::Scene, "scene NAME"},
+        {"frames", 1, 1, false, &ScriptRunner::Frames, "frames N"},
+        {"wait", 1, 1, false, &ScriptRunner::Wait, "wait MS"},
+        {"tap", 1, 1, false, &ScriptRunner::Tap, "tap PATH"},
+        {"down", 2, 2, false, &ScriptRunner::Pointer, "down X Y"},
+        {"move", 2, 2, false, &ScriptRunner::Pointer, "move X Y"},
+        {"up", 0, 0, false, &ScriptRunner::Up, "up"},
+        {"trace", 1, 1, false, &ScriptRunner::Trace, "trace WORD"},
+        {"back", 0, 0, false, &ScriptRunner::Back, "back"},
+        {"type", 1, -1, false, &ScriptRunner::Type, "type TEXT"},
+        {"backspace", 0, 1, false, &ScriptRunner::Backspace, "backspace [N]"},
+        {"key", 1, 1, false, &ScriptRunner::Key, "key return|escape|tab"},
+        {"resize", 2, 2, false, &ScriptRunner::Resize, "resize WIDTH HEIGHT"},
+        {"expect", 3, 3, false, &ScriptRunner::Expect, "expect PATH text \"...\" | expect PATH active 0|1"},
+        {"expect-store", 2, 2, false, &ScriptRunner::ExpectStore, "expect-store KEY VALUE"},
+        {"expect-url", 1, 1, false, &ScriptRunner::ExpectUrl, "expect-url \"...\""},
+        {"expect-background", 1, 1, false, &ScriptRunner::ExpectBackground, "expect-background N"},
+        {"store", 2, 2, true, &ScriptRunner::Store, "store KEY N"},
+        {"store-text", 2, 2, true, &ScriptRunner::StoreText, "store-text KEY \"...\""},
+        {"stub-scene", 1, 1, true, &ScriptRunner::StubScene, "stub-scene NAME"},
+        {"dump", 1, 1, false, &ScriptRunner::Dump, "dump FILE"},
+        {"screenshot", 1, 1, false, &ScriptRunner::Screenshot, "screenshot FILE"},
+    };
+    return commands;
+}
+
 bool ScriptRunner::RunLine(const std::string& rawLine) {
     m_Line = rawLine;
     std::string_view line = rawLine;
@@ -173,93 +218,160 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
         if (quotes % 2 == 0)
             line = line.substr(0, hash);
     }
-    std::vector<std::string> w;
+    Words w;
     std::string error;
     if (!Tokenize(line, w, error))
         return Fail(error);
     if (w.empty())
         return true;
-    const std::string& cmd = w[0];
-    auto need = [&](std::size_t n) { return w.size() == n + 1; };
+    const std::vector<Command>& commands = Commands();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == w[0]; });
+    if (command == commands.end())
+        return Fail("unknown command " + w[0]);
+    const int words = static_cast<int>(w.size()) - 1;
+    if (words < command->minWords || (command->maxWords >= 0 && words > command->maxWords))
+        return Fail(fmt::format("wrong number of arguments; usage: {}", command->usage));
+    if (!command->setup && !m_StartScene.empty()) {
+        const std::string start = std::exchange(m_StartScene, {});
+        if (command->run != &ScriptRunner::Scene && !m_Target.engine().LoadSceneNow(start))
+            return Fail("no scene named " + start);
+    }
+    return (this->*command->run)(w);
+}
 
-    if (cmd == "scene" && need(1)) {
-        if (!m_Target.engine().LoadSceneNow(w[1]))
-            return Fail("no scene named " + w[1]);
-        return true;
+bool ScriptRunner::Scene(const Words& w) {
+    if (!m_Target.engine().LoadSceneNow(w[1]))
+        return Fail("no scene named " + w[1]);
+    return true;
+}
+
+bool ScriptRunner::Frames(const Words& w) {
+    auto n = ParseInt(w[1]);
+    if (!n || *n < 0)
+        return Fail("frames takes a count");
+    for (int i = 0; i < *n; ++i)
+        m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Wait(const Words& w) {
+    auto ms = ParseInt(w[1]);
+    if (!ms || *ms < 0)
+        return Fail("wait takes milliseconds");
+    const int step = std::max(1, m_Target.stepMs());
+    for (int elapsed = 0; elapsed < *ms; elapsed += step)
+        m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Tap(const Words& w) {
+    std::string error;
+    GameObject* o = Resolve(w[1], error);
+    if (!o)
+        return Fail(error);
+    if (!o->activeInHierarchy())
+        return Fail(w[1] + " is not active");
+    const Vec2 centre = ScreenCenterOf(*o);
+    SetPointer(true, centre);
+    m_Target.Frame();
+    SetPointer(false, centre);
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Pointer(const Words& w) {
+    auto x = ParseFloat(w[1]), y = ParseFloat(w[2]);
+    if (!x || !y)
+        return Fail(w[0] + " takes X Y");
+    SetPointer(w[0] == "down" ? true : m_Held, {*x, *y});
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Up(const Words&) {
+    SetPointer(false, m_Pointer);
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Trace(const Words& w) {
+    if (!m_Hooks.tracePath)
+        return Fail("this scene has no play grid to trace on");
+    std::optional<std::vector<Vec2>> points = m_Hooks.tracePath(w[1]);
+    if (!points || points->empty())
+        return Fail("the grid has no path spelling " + w[1]);
+    SetPointer(true, points->front());
+    m_Target.Frame();
+    for (std::size_t i = 1; i < points->size(); ++i) {
+        SetPointer(true, (*points)[i]);
+        m_Target.Frame();
     }
-    if (cmd == "frames" && need(1)) {
-        auto n = ParseInt(w[1]);
-        if (!n || *n < 0)
-            return Fail("frames takes a count");
-        for (int i = 0; i < *n; ++i)
+    SetPointer(false, points->back());
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Back(const Words&) {
+    m_Target.engine().input().PressBack();
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Type(const Words& w) {
+    std::string text = w[1];
+    for (std::size_t i = 2; i < w.size(); ++i)
+        text += " " + w[i];
+    m_Target.engine().input().AddTypedText(text);
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Backspace(const Words& w) {
+    const std::optional<int> count = w.size() > 1 ? ParseInt(w[1]) : 1;
+    if (!count || *count < 1)
+        return Fail("backspace takes a count of at least 1");
+    for (int i = 0; i < *count; ++i)
+        m_Target.engine().input().AddBackspace();
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Key(const Words& w) {
+    struct KeyPress {
+        std::string_view name;
+        void (*press)(Input& input);
+    };
+    static constexpr KeyPress keys[] = {
+        {"return", [](Input& input) { input.AddSubmit(); }},
+        {"enter", [](Input& input) { input.AddSubmit(); }},
+        {"escape", [](Input& input) { input.PressBack(); }},
+        {"tab", [](Input& input) { input.AddTypedText("\t"); }},
+    };
+    for (const KeyPress& key : keys) {
+        if (key.name == w[1]) {
+            key.press(m_Target.engine().input());
             m_Target.Frame();
-        return true;
-    }
-    if (cmd == "wait" && need(1)) {
-        auto ms = ParseInt(w[1]);
-        if (!ms || *ms < 0)
-            return Fail("wait takes milliseconds");
-        const int step = std::max(1, m_Target.stepMs());
-        for (int elapsed = 0; elapsed < *ms; elapsed += step)
-            m_Target.Frame();
-        return true;
-    }
-    if (cmd == "tap" && need(1)) {
-        GameObject* o = Resolve(w[1], error);
-        if (!o)
-            return Fail(error);
-        if (!o->activeInHierarchy())
-            return Fail(w[1] + " is not active");
-        const Vec2 centre = ScreenCenterOf(*o);
-        SetPointer(true, centre);
-        m_Target.Frame();
-        SetPointer(false, centre);
-        m_Target.Frame();
-        return true;
-    }
-    if ((cmd == "down" || cmd == "move") && need(2)) {
-        auto x = ParseFloat(w[1]), y = ParseFloat(w[2]);
-        if (!x || !y)
-            return Fail(cmd + " takes X Y");
-        SetPointer(cmd == "down" ? true : m_Held, {*x, *y});
-        m_Target.Frame();
-        return true;
-    }
-    if (cmd == "up" && need(0)) {
-        SetPointer(false, m_Pointer);
-        m_Target.Frame();
-        return true;
-    }
-    if (cmd == "trace" && need(1)) {
-        if (!m_Hooks.tracePath)
-            return Fail("this scene has no play grid to trace on");
-        std::optional<std::vector<Vec2>> points = m_Hooks.tracePath(w[1]);
-        if (!points || points->empty())
-            return Fail("the grid has no path spelling " + w[1]);
-        SetPointer(true, points->front());
-        m_Target.Frame();
-        for (std::size_t i = 1; i < points->size(); ++i) {
-            SetPointer(true, (*points)[i]);
-            m_Target.Frame();
+            return true;
         }
-        SetPointer(false, points->back());
-        m_Target.Frame();
-        return true;
     }
-    if (cmd == "back" && need(0)) {
-        m_Target.engine().input().PressBack();
-        m_Target.Frame();
-        return true;
-    }
-    if (cmd == "type" && w.size() >= 2) {
-        std::string text = w[1];
-        for (std::size_t i = 2; i < w.size(); ++i)
-            text += " " + w[i];
-        m_Target.engine().input().AddTypedText(text);
-        m_Target.Frame();
-        return true;
-    }
-    if (cmd == "expect" && w.size() == 4 && w[2] == "text") {
+    return Fail("no key named " + w[1] + "; keys: return, enter, escape, tab");
+}
+
+bool ScriptRunner::Resize(const Words& w) {
+    auto width = ParseInt(w[1]), height = ParseInt(w[2]);
+    if (!width || !height)
+        return Fail("resize takes a width and a height in pixels");
+    std::string error;
+    if (!m_Target.Resize(*width, *height, error))
+        return Fail(error);
+    m_Target.Frame();
+    return true;
+}
+
+bool ScriptRunner::Expect(const Words& w) {
+    std::string error;
+    if (w[2] == "text") {
         GameObject* o = Resolve(w[1], error);
         if (!o)
             return Fail(error);
@@ -270,7 +382,7 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
             return Fail(Quote(w[3]), Quote(*text));
         return true;
     }
-    if (cmd == "expect" && w.size() == 4 && w[2] == "active") {
+    if (w[2] == "active") {
         if (w[3] != "0" && w[3] != "1")
             return Fail("active takes 0 or 1");
         GameObject* o = Resolve(w[1], error);
@@ -281,30 +393,70 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
             return Fail("active " + w[3], o->activeInHierarchy() ? "active 1" : "active 0");
         return true;
     }
-    if (cmd == "expect-store" && need(2)) {
-        KeyValueStore& store = m_Target.store();
-        if (!store.HasKey(w[1]))
-            return Fail(w[1] + " = " + w[2], w[1] + " is not in the store");
-        // An integer key reads back the same whatever default is passed; a text key reads the default.
-        const int a = store.GetInt(w[1], 0), b = store.GetInt(w[1], 1);
-        const std::string actual = a == b ? std::to_string(a) : store.GetString(w[1], "");
-        if (actual != w[2])
-            return Fail(w[1] + " = " + Quote(w[2]), w[1] + " = " + Quote(actual));
-        return true;
-    }
-    if (cmd == "dump" && need(1)) {
-        std::ofstream file(w[1], std::ios::binary);
-        if (!file)
-            return Fail("cannot write " + w[1]);
-        file << DumpSceneJson(m_Target.engine());
-        return true;
-    }
-    if (cmd == "screenshot" && need(1)) {
-        if (!m_Target.Screenshot(w[1], error))
-            return Fail(error);
-        return true;
-    }
-    return Fail("unknown command or wrong number of arguments");
+    return Fail("expect checks text or active, not " + w[2]);
+}
+
+bool ScriptRunner::ExpectStore(const Words& w) {
+    KeyValueStore& store = m_Target.store();
+    if (!store.HasKey(w[1]))
+        return Fail(w[1] + " = " + w[2], w[1] + " is not in the store");
+    // An integer key reads back the same whatever default is passed; a text key reads the default.
+    const int a = store.GetInt(w[1], 0), b = store.GetInt(w[1], 1);
+    const std::string actual = a == b ? std::to_string(a) : store.GetString(w[1], "");
+    if (actual != w[2])
+        return Fail(w[1] + " = " + Quote(w[2]), w[1] + " = " + Quote(actual));
+    return true;
+}
+
+bool ScriptRunner::ExpectUrl(const Words& w) {
+    const std::string url = m_Target.lastOpenedUrl();
+    if (url != w[1])
+        return Fail(Quote(w[1]), url.empty() ? "no address was opened" : Quote(url));
+    return true;
+}
+
+bool ScriptRunner::ExpectBackground(const Words& w) {
+    auto want = ParseInt(w[1]);
+    if (!want || *want < 0)
+        return Fail("expect-background takes a count");
+    const int times = m_Target.timesSentToBackground();
+    if (times != *want)
+        return Fail(fmt::format("sent to the background {} times", *want),
+                    fmt::format("sent to the background {} times", times));
+    return true;
+}
+
+bool ScriptRunner::Store(const Words& w) {
+    auto value = ParseInt(w[2]);
+    if (!value)
+        return Fail("store takes an integer; use store-text for a text");
+    m_Target.store().SetInt(w[1], *value);
+    return true;
+}
+
+bool ScriptRunner::StoreText(const Words& w) {
+    m_Target.store().SetString(w[1], w[2]);
+    return true;
+}
+
+bool ScriptRunner::StubScene(const Words& w) {
+    RegisterStubScene(m_Target.engine(), w[1]);
+    return true;
+}
+
+bool ScriptRunner::Dump(const Words& w) {
+    std::ofstream file(w[1], std::ios::binary);
+    if (!file)
+        return Fail("cannot write " + w[1]);
+    file << DumpSceneJson(m_Target.engine());
+    return true;
+}
+
+bool ScriptRunner::Screenshot(const Words& w) {
+    std::string error;
+    if (!m_Target.Screenshot(w[1], error))
+        return Fail(error);
+    return true;
 }
 
 }  // namespace engine
