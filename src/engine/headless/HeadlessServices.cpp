@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Utf8.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/InMemoryStore.h"
 
@@ -122,12 +123,7 @@ void RecordingAudio::PlayOneShot(std::string_view clipPath, float volume) {
 }
 
 float FixedTextMeasurer::LineWidth(std::string_view text, float fontSize) {
-    std::size_t codePoints = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80)
-            ++codePoints;
-    }
-    return 0.5f * fontSize * static_cast<float>(codePoints);
+    return 0.5f * fontSize * static_cast<float>(utf8::Count(text));
 }
 
 HeadlessServices::HeadlessServices(std::filesystem::path resourcesRoot)
