@@ -16,7 +16,7 @@
 #include "CommandLine.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/store/InMemoryStore.h"
 #include "engine/store/JsonLinesAnalytics.h"
 #include "engine/store/SqliteStore.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
-#include "engine/headless/ScriptTarget.h"
+#include "engine/platform/ScriptTarget.h"
 
 namespace engine {
 

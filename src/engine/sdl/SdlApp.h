@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/headless/ScriptTarget.h"
+#include "engine/platform/ScriptTarget.h"
 #include "engine/sdl/SdlPointerInput.h"
 #include "engine/sdl/SdlRenderer.h"
 

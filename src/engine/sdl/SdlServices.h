@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/headless/HeadlessServices.h"
+#include "engine/platform/SeededRandom.h"
 #include "engine/platform/Services.h"
 #include "engine/sdl/SdlActivity.h"
 #include "engine/sdl/SdlAudio.h"

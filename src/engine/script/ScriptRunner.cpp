@@ -1,4 +1,4 @@
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 
 #include <fmt/format.h>
 

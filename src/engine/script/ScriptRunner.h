@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/headless/ScriptTarget.h"
+#include "engine/platform/ScriptTarget.h"
 
 namespace engine {
 
