@@ -5,6 +5,7 @@
 #include "core/CGameRecords.h"
 #include "core/CGlobalVar.h"
 #include "core/LocalizedLabel.h"
+#include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -101,7 +102,7 @@ void Game::HandleBackKey() {
         default:
             // Leaving this way writes no totals and no record.
             if (MainMenu* menu = MainMenu::Find())
-                menu->LoadLevel("MainMenu");
+                menu->LoadLevel(scene_names::kMainMenu);
             break;
     }
 }
@@ -381,15 +382,15 @@ void Game::OnButtonReplay() {
         global->SetForcedGridNumInFile(m_Grid->m_GridNumInFile);
         global->SetForcedLanguageDictionary(static_cast<int>(m_Grid->m_Language));
     }
-    LoadScene("boardgame");
+    LoadScene(scene_names::kBoardGame);
 }
 
 void Game::OnNewGame() {
-    LoadScene("boardgame");
+    LoadScene(scene_names::kBoardGame);
 }
 
 void Game::OnButtonHome() {
-    LoadScene("MainMenu");
+    LoadScene(scene_names::kMainMenu);
 }
 
 void Game::LoadScene(std::string_view SceneName) {
