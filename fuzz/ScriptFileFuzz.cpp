@@ -10,7 +10,7 @@
 #include "core/CGlobalVar.h"
 #include "core/SettingsKeys.h"
 #include "engine/headless/HeadlessApp.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "game/CGrid.h"
 #include "scenes/SceneRegistry.h"
 

@@ -46,11 +46,16 @@ bool HasLinkOpener(std::string_view searchPath) {
 }
 
 void SdlBrowser::OpenUrl(std::string_view url) {
+    m_LastUrl = std::string(url);
     if (!IsOpenableUrl(url)) {
         LogWarning("Refused to open a link that is not a web or mail address: " + std::string(url));
         return;
     }
     const std::string address(url);
+    if (!openForReal) {
+        LogInfo("Scripted run: not opening " + address);
+        return;
+    }
 #if defined(__linux__) && !defined(__ANDROID__)
     const char* searchPath = std::getenv("PATH");
     if (!HasLinkOpener(searchPath ? searchPath : "/usr/bin:/bin")) {

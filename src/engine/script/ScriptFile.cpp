@@ -1,4 +1,4 @@
-#include "engine/headless/ScriptFile.h"
+#include "engine/script/ScriptFile.h"
 
 #include <fstream>
 #include <system_error>
