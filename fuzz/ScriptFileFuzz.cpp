@@ -1,6 +1,7 @@
 // Arbitrary text as a script file, played on the headless backend over the game's scenes: the runner must
 // report a bad line and go on or stop, never crash. Lines that would write files (dump, screenshot) are
-// dropped, and numbers are cut to two digits, so that an input cannot ask for hours of frames.
+// dropped, and numbers are cut to two digits, so that an input cannot ask for hours of frames or a huge
+// screen.
 
 #include <cstdint>
 #include <sstream>
@@ -29,6 +30,11 @@ public:
     }
     int stepMs() const override { return m_App.stepMs(); }
     engine::KeyValueStore& store() override { return m_App.store(); }
+    std::string lastOpenedUrl() override { return m_App.lastOpenedUrl(); }
+    int timesSentToBackground() override { return m_App.timesSentToBackground(); }
+    bool Resize(int width, int height, std::string& error) override {
+        return m_App.Resize(width, height, error);
+    }
     int framesLeft = 0;
 
 private:
@@ -90,13 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ScriptHarness& harness = *new ScriptHarness;
     GetHarness().services.log.lines.clear();
     settings::EraseAll();
-    const std::string first(scenes::FirstScene(harness.app.engine()));
-    harness.app.engine().LoadSceneNow(first);
+    // An input may have replaced scenes with stubs: every input starts from the game's own.
+    scenes::RegisterAll(harness.app.engine());
 
     BoundedTarget target(harness.app);
     target.framesLeft = 600;
     std::ostringstream out;
     engine::ScriptRunner runner(target, {scenes::TracePathOnPlayGrid}, out);
+    runner.SetStartScene(std::string(scenes::FirstScene(harness.app.engine())));
     std::istringstream script(Tamed(std::string(reinterpret_cast<const char*>(data), size)));
     runner.Run(script, "fuzz.vks");
     return 0;
