@@ -249,6 +249,8 @@ struct ReadOnlyCase {
     const char* name;
     // Makes the closed store at `file` read-only; false when this cannot be shown here.
     bool (*make)(const fs::path& file);
+    // Opens it as an ordinary user, for whom permissions count, when the tests run as the superuser.
+    bool asOrdinaryUser = false;
 };
 
 const ReadOnlyCase kReadOnlyCases[] = {
@@ -262,13 +264,35 @@ const ReadOnlyCase kReadOnlyCases[] = {
      }},
     {"no_write_permission",
      [](const fs::path& file) {
-         // The superuser writes whatever the permissions say.
-         if (geteuid() == 0)
-             return false;
+         // The superuser writes whatever the permissions say: it opens the file as "nobody" (see below).
+         fs::permissions(file.parent_path(), fs::perms::owner_all | fs::perms::group_read |
+                                                 fs::perms::group_exec | fs::perms::others_read |
+                                                 fs::perms::others_exec);
          fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          return true;
-     }},
+     },
+     true},
+    {"no_write_permission_in_an_open_folder",
+     [](const fs::path& file) {
+         fs::permissions(file.parent_path(), fs::perms::all);
+         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return true;
+     },
+     true},
 };
+
+// Runs `open` as the user "nobody" when this process is the superuser, so that permissions count.
+template <typename F>
+auto AsOrdinaryUser(F open) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root && seteuid(kNobody) != 0)
+        ADD_FAILURE() << "cannot act as nobody";
+    auto result = open();
+    if (root && seteuid(0) != 0)
+        ADD_FAILURE() << "cannot become the superuser again";
+    return result;
+}
 
 class SqliteStoreReadOnlyTest : public SqliteStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
@@ -283,10 +307,10 @@ TEST_P(SqliteStoreReadOnlyTest, PlaysOnWithTheValuesReadKeptInMemory) {
     const std::string before = ReadBytes(file);
     scoped.log.lines.clear();
 
-    auto store = Open();
+    auto store = GetParam().asOrdinaryUser ? AsOrdinaryUser([&] { return Open(); }) : Open();
     ASSERT_NE(dynamic_cast<engine::InMemoryStore*>(store.get()), nullptr);
-    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 1u);
-    EXPECT_TRUE(scoped.log.Contains("can only be read"));
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 1u) << scoped.log.lines.front().text;
+    EXPECT_TRUE(scoped.log.Contains("can only be read")) << scoped.log.lines.front().text;
     EXPECT_EQ(store->GetInt("TotalGamesPlayed", 0), 5);
     EXPECT_EQ(store->GetString("TopGame_0", ""), "record");
     // The game plays on: the totals move, without another error line.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -132,6 +133,19 @@ bool HasDatabaseHeader(const fs::path& file) {
            std::string_view(header, sizeof header) == kMagic;
 }
 
+// The path as the file name of an SQLite URI: every byte but letters, digits, "/", "-", "_", "." and "~"
+// percent-encoded.
+std::string UriPath(const fs::path& file) {
+    std::string uri;
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri;
+}
+
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;
     result += std::string(suffix);
@@ -217,6 +231,9 @@ std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const fs::path& file, OpenStat
 SqliteStore::OpenStatus SqliteStore::Setup(std::string& problem) {
     auto fail = [&](int code) {
         problem = Describe(m_Db, code);
+        // A file that cannot be written, in a folder that cannot be written, cannot even be checked.
+        if (IsReadOnly(code))
+            return OpenStatus::ReadOnly;
         return IsBadFile(code) ? OpenStatus::BadFile : OpenStatus::CannotOpen;
     };
 
@@ -320,11 +337,25 @@ SqliteStore::OpenStatus SqliteStore::CheckShape(std::string& problem) {
 
 std::unique_ptr<KeyValueStore> SqliteStore::CopyToMemory() {
     auto memory = std::make_unique<InMemoryStore>();
+    // Closed after the statement (sqlite3_close_v2 waits for it).
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> immutable(nullptr, sqlite3_close_v2);
     SqliteStatement all;
-    // A new file that can only be read has no table: nothing to copy.
-    if (all.Prepare(m_Db, kSelectAll) != SQLITE_OK)
+    int code = all.Prepare(m_Db, kSelectAll);
+    if (IsReadOnly(code)) {
+        // In write-ahead-log mode SQLite reads through a shared-memory file beside the database; when the
+        // folder cannot be written either, the file is read as one that nobody changes.
+        sqlite3* db = nullptr;
+        const std::string uri = "file:" + UriPath(m_File) + "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+            code = all.Prepare(db, kSelectAll);
+        immutable.reset(db);
+    }
+    if (code != SQLITE_OK) {
+        // A new file that can only be read has no table: nothing to copy.
+        if ((code & 0xff) != SQLITE_ERROR)
+            LogFailure("read", "every key", code);
         return memory;
-    int code;
+    }
     while ((code = all.Step()) == SQLITE_ROW) {
         // The same rules as GetInt and GetString: values of any other kind read as the default anyway.
         if (all.ColumnType(1) == SQLITE_TEXT) {
