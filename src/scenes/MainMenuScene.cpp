@@ -11,6 +11,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/kit/Controls.h"
 #include "scenes/kit/Layout.h"
+#include "scenes/kit/Lists.h"
 #include "scenes/kit/Page.h"
 #include "scenes/kit/Theme.h"
 
@@ -48,13 +49,21 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
     MakeSpacer(page.content, theme::kSpaceXL);
     SetHeight(MakeText("UITextGameName", page.content, "Vorkal", Centred(TextRole::Display))->gameObject(),
               theme::kTextDisplay * theme::kLabelLineFactor);
-    MakeSpacer(page.content, theme::kSpaceL);
-    menu->m_UITextNbWordsFound = MakeText("UITextNbWordsFound", page.content, "", Centred(TextRole::Figure));
-    menu->m_UITextWordsFound =
-        MakeText("UITextWordsFound", page.content, "", Centred(TextRole::Caption, true));
+    MakeSpacer(page.content, theme::kSpaceM);
+    // The words found over every game, on a card of their own.
+    engine::GameObject* card = MakeCard("CardWordsFound", page.content, 250);
+    engine::GameObject* figures = MakeColumn("Column", card, 0, {0, 0, theme::kSpaceL, theme::kSpaceL});
+    LabelOptions figure = Centred(TextRole::Figure);
+    figure.on = OnSurface::Surface;
+    menu->m_UITextNbWordsFound = MakeText("UITextNbWordsFound", figures, "", figure);
+    LabelOptions caption = Centred(TextRole::Caption, true);
+    caption.on = OnSurface::Surface;
+    menu->m_UITextWordsFound = MakeText("UITextWordsFound", figures, "", caption);
 
     AddFlexibleSpace(page.content);
     engine::Button* play = MakePrimaryButton("ButtonPlay", page.content, "UITextPlay");
+    // The main action, a size above the others.
+    SetHeight(play->gameObject(), theme::kButtonHeight * 1.4f);
     menu->m_UITextPlay = CaptionOf(*play);
     GoesTo(play, navigator, scene_names::kBoardGame);
     engine::Button* bestScores = MakeSecondaryButton("ButtonBestScores", page.content, "UITextBestScores");
