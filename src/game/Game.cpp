@@ -9,6 +9,7 @@
 #include "core/SettingsKeys.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Utf8.h"
 #include "engine/Wiring.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/RectTransform.h"
@@ -196,10 +197,8 @@ std::string Game::FitShortDefinition(std::string_view def,
         return shown;
     // Cuts count characters, not bytes: French definitions hold accented letters.
     std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < def.size(); ++i) {
-        if ((static_cast<unsigned char>(def[i]) & 0xC0) != 0x80)
-            starts.push_back(i);
-    }
+    for (std::size_t i = 0; i < def.size(); i += engine::utf8::Decode(def.substr(i)).length)
+        starts.push_back(i);
     auto p = static_cast<std::ptrdiff_t>(starts.size());
     for (;;) {
         p -= 10;
