@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
 #include "engine/script/ScriptRunner.h"
@@ -197,6 +198,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorkal: no resources folder at %s\n", resources.string().c_str());
         return 2;
     }
+    // A scripted run is a test: a scene that misses a reference fails it.
+    if (!line->script.empty())
+        engine::SetMissingReferencesAreErrors(true);
     if (line->headless)
         return RunHeadless(*line, resources);
 #ifdef VORKAL_HAS_SDL
