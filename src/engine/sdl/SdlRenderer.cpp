@@ -435,6 +435,8 @@ void SdlRenderer::DrawCaret(const InputField& field, const Text& text, const Tex
         x = r.xMin() + r.width * HorizontalFraction(text.alignment);
         top = r.yMax() - (r.height - height) * (1 - VerticalFraction(text.alignment));
     }
+    // A hair after the last character, so that the caret never touches it.
+    x += field.caretWidth;
     const SDL_FPoint a = projection(t.TransformPoint({x, top, 0}));
     const SDL_FPoint b = projection(t.TransformPoint({x + field.caretWidth, top - height, 0}));
     const SDL_FRect caret{a.x, a.y, std::max(1.0f, b.x - a.x), b.y - a.y};
