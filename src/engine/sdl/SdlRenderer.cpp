@@ -196,7 +196,7 @@ void SdlRenderer::Draw(Engine& engine, int pixelWidth, int pixelHeight, const st
     SDL_RenderClear(m_Renderer);
 
     std::vector<MeshRenderer*> meshes;
-    for (MeshRenderer* m : FindObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* m : MeshRenderer::ActiveInTreeOrder()) {
         if (m->enabled())
             meshes.push_back(m);
     }
@@ -246,23 +246,24 @@ void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, c
     if (!object.activeSelf() || object.IsBeingDestroyed())
         return;
     SDL_Rect clip = parentClip;
-    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    for (const auto& component : object.components()) {
+        if (component->kind() != ComponentKind::RectMask || !component->enabled())
+            continue;
         const auto corners = object.rectTransform().GetWorldCorners();
         const SDL_FPoint points[4] = {projection(corners[0]), projection(corners[1]), projection(corners[2]),
                                       projection(corners[3])};
         clip = Intersect(clip, Bounds(points, 4));
         if (clip.w <= 0 || clip.h <= 0)
             return;
+        break;
     }
     for (const auto& component : object.components()) {
-        // One cast for the common case of a component that draws nothing.
-        const auto* graphic = component->enabled() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
-        if (!graphic)
+        if (!component->enabled())
             continue;
-        if (const auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(*image, projection, clip);
-        else if (const auto* text = dynamic_cast<const Text*>(graphic))
-            DrawText(*text, projection, clip);
+        if (component->kind() == ComponentKind::Image)
+            DrawImage(static_cast<const Image&>(*component), projection, clip);
+        else if (component->kind() == ComponentKind::Text)
+            DrawText(static_cast<const Text&>(*component), projection, clip);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         DrawObject(*object.child(i), projection, clip);

@@ -27,11 +27,12 @@ SdlSpriteData::~SdlSpriteData() {
 void SdlSpriteData::ReleaseTexture() {
     if (m_Texture)
         SDL_DestroyTexture(m_Texture);
-    if (m_Scaled)
-        SDL_DestroyTexture(m_Scaled);
+    for (Scaled& s : m_Scaled) {
+        if (s.texture)
+            SDL_DestroyTexture(s.texture);
+        s = {};
+    }
     m_Texture = nullptr;
-    m_Scaled = nullptr;
-    m_ScaledWidth = m_ScaledHeight = 0;
     m_Renderer = nullptr;
 }
 
@@ -39,8 +40,13 @@ SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int he
     SDL_Texture* full = TextureFor(renderer);
     if (!full || width <= 0 || height <= 0 || width * 2 > m_Surface->w || height * 2 > m_Surface->h)
         return full;
-    if (m_Scaled && m_ScaledWidth == width && m_ScaledHeight == height)
-        return m_Scaled;
+    ++m_Uses;
+    for (Scaled& s : m_Scaled) {
+        if (s.texture && s.width == width && s.height == height) {
+            s.lastUsed = m_Uses;
+            return s.texture;
+        }
+    }
     SDL_Surface* source = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
@@ -69,12 +75,16 @@ SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int he
         return full;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (m_Scaled)
-        SDL_DestroyTexture(m_Scaled);
-    m_Scaled = texture;
-    m_ScaledWidth = width;
-    m_ScaledHeight = height;
-    return m_Scaled;
+    // The copy used least recently makes room.
+    Scaled* slot = &m_Scaled[0];
+    for (Scaled& s : m_Scaled) {
+        if (s.lastUsed < slot->lastUsed)
+            slot = &s;
+    }
+    if (slot->texture)
+        SDL_DestroyTexture(slot->texture);
+    *slot = {texture, width, height, m_Uses};
+    return texture;
 }
 
 SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer) {

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -37,9 +39,15 @@ private:
     SDL_Surface* m_Surface;
     SDL_Texture* m_Texture = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
-    // The scaled-down copy and its size.
-    SDL_Texture* m_Scaled = nullptr;
-    int m_ScaledWidth = 0, m_ScaledHeight = 0;
+    // Scaled-down copies by size: one sprite is shared by every image of its path, and a letter is drawn at
+    // the board's size and at a dialog's small grid's size in the same frame.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::array<Scaled, 4> m_Scaled{};
+    std::uint64_t m_Uses = 0;
 };
 
 }  // namespace engine
