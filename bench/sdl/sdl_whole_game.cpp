@@ -22,7 +22,7 @@
 #include "core/CGlobalVar.h"
 #include "core/SettingsKeys.h"
 #include "engine/Engine.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"

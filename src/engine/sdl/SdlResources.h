@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/headless/HeadlessServices.h"
+#include "engine/platform/FolderResources.h"
 
 namespace engine {
 
