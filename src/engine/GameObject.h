@@ -34,7 +34,7 @@ class Engine;
 // What the engine's per-frame passes (drawing, masks) look for among an object's components, known
 // without a cast: a failed dynamic_cast compares type names, and the renderer asks for every component of
 // every object each frame.
-enum class ComponentKind : std::uint8_t { Other, Image, Text, RectMask, Canvas, MeshRenderer };
+enum class ComponentKind : std::uint8_t { Other, Image, Text, RectMask, Canvas, MeshRenderer, InputField };
 
 class Component {
 public:

@@ -248,7 +248,8 @@ void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, c
     }
     // The focused field's label shows the input method's text and the caret; the field says how.
     const InputField* editing = m_Editing;
-    if (const InputField* field = object.GetComponent<InputField>();
+    if (const auto* field =
+            static_cast<const InputField*>(object.FindComponentOfKind(ComponentKind::InputField));
         field && field->enabled() && field->isFocused())
         m_Editing = field;
     for (const auto& component : object.components()) {
