@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
 
 private:
     void ReleaseTexture();
+    // The halving step of the pixels to scale down to about `width` x `height` from.
+    SDL_Surface* LevelFor(int width, int height);
 
     SDL_Surface* m_Surface;
     SDL_Texture* m_Texture = nullptr;
@@ -47,6 +50,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     std::array<Scaled, 4> m_Scaled{};
+    // The pixels in 32-bit ARGB, then each half of the one before, made as sizes ask for them.
+    std::vector<SDL_Surface*> m_Levels;
     std::uint64_t m_Uses = 0;
 };
 
