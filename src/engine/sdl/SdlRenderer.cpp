@@ -250,6 +250,17 @@ void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, c
             return;
         break;
     }
+    if (object.rectTransform().contentInsideRect) {
+        const SDL_FPoint corners[4] = {
+            projection(placed.Point(r.xMin(), r.yMin())), projection(placed.Point(r.xMin(), r.yMax())),
+            projection(placed.Point(r.xMax(), r.yMax())), projection(placed.Point(r.xMax(), r.yMin()))};
+        // A margin as drawn text has, for a label that runs a little past its item's edge.
+        const SDL_Rect bounds = Bounds(corners, 4);
+        const int margin = std::max(bounds.w, bounds.h);
+        if (!Overlaps({bounds.x - margin, bounds.y - margin, bounds.w + 2 * margin, bounds.h + 2 * margin},
+                      clip))
+            return;
+    }
     // The focused field's label shows the input method's text and the caret; the field says how.
     const InputField* editing = m_Editing;
     if (const auto* field =
