@@ -81,6 +81,11 @@ protected:
         app->engine().RegisterScene("test", build);
         ASSERT_TRUE(app->engine().LoadSceneNow("test"));
         app->Frame();
+        Shoot();
+    }
+
+    // Keeps a screenshot of the last frame.
+    void Shoot() {
         const std::string file = (folder / "shot.png").string();
         std::string error;
         ASSERT_TRUE(app->Screenshot(file, error)) << error;
@@ -280,6 +285,39 @@ TEST_F(SdlRendererTest, TextInputIsOnExactlyWhileAFieldHasTheFocus) {
     field->DeactivateInputField();
     app->Frame();
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(SdlRendererTest, TheFocusedFieldShowsTheCaretItAsksFor) {
+    InputField* field = nullptr;
+    Render([&](GameObject& root) {
+        GameObject* canvas = MakeCanvas(root);
+        GameObject* o = GameObject::Create("InputWord", canvas);
+        o->rectTransform().sizeDelta = {600, 100};
+        o->AddComponent<Image>()->color = Color::White();
+        field = o->AddComponent<InputField>();
+        field->caretWidth = 8;
+        field->caretColor = kRed;
+        GameObject* label = GameObject::Create("Text", o);
+        label->rectTransform().anchorMin = {0, 0};
+        label->rectTransform().anchorMax = {1, 1};
+        label->rectTransform().sizeDelta = {0, 0};
+        field->textComponent = label->AddComponent<Text>();
+        field->textComponent->fontSize = 40;
+        field->textComponent->alignment = TextAnchor::MiddleLeft;
+    });
+    // Empty field: the caret stands at the left edge (one caret width in), half scale on the screen.
+    const int caretX = 270 + (-300 + 8 + 4) / 2;
+    ExpectColor(At(caretX, 480), Color::White(), "no caret without the focus");
+    field->ActivateInputField();
+    app->Frame();
+    Shoot();
+    ExpectColor(At(caretX, 480), kRed, "the caret of the focused field");
+    ExpectColor(At(caretX, 480 + 20), Color::White(), "the caret is a line high, not the field's height");
+    field->caretWidth = 0;
+    app->Frame();
+    Shoot();
+    ExpectColor(At(caretX, 480), Color::White(), "no caret asked for");
+    field->DeactivateInputField();
 }
 
 TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {

@@ -459,6 +459,8 @@ void SdlRenderer::DrawCaret(const InputField& field, const Text& text, const Tex
         x = r.xMin() + r.width * HorizontalFraction(text.alignment);
         top = r.yMax() - (r.height - height) * (1 - VerticalFraction(text.alignment));
     }
+    // A hair after the last character, so that the caret never touches it.
+    x += field.caretWidth;
     const SDL_FPoint a = projection(placed.Point(x, top));
     const SDL_FPoint b = projection(placed.Point(x + field.caretWidth, top - height));
     const SDL_FRect caret{a.x, a.y, std::max(1.0f, b.x - a.x), b.y - a.y};
