@@ -259,7 +259,7 @@ TEST_F(GameTest, TimeOverWithAScoreGrowsTheTotalsAndWritesTheRecord) {
     EXPECT_EQ(services.analytics.events[0].name, "timeIsUp");
     EXPECT_EQ(services.analytics.events[0].parameters,
               (engine::AnalyticsParameters{
-                  {"points", "3"}, {"words", "2"}, {"rot", "v"}, {"min", "D"}, {"len", "D"}, {"lng", "fr"}}));
+                  {"points", 3}, {"words", 2}, {"rot", "v"}, {"min", "D"}, {"len", "D"}, {"lng", "fr"}}));
 }
 
 TEST_F(GameTest, TimeOverWithoutScoreWritesNothingButSendsTheEvent) {
@@ -273,7 +273,7 @@ TEST_F(GameTest, TimeOverWithoutScoreWritesNothingButSendsTheEvent) {
     EXPECT_EQ(services.review.requests, 0);
     ASSERT_EQ(services.analytics.events.size(), 1u);
     EXPECT_EQ(services.analytics.events[0].parameters.front(),
-              (std::pair<std::string, std::string>{"points", "0"}));
+              (std::pair<std::string, engine::AnalyticsValue>{"points", 0}));
     EXPECT_TRUE(g.m_DlgResult->activeSelf());
 }
 
