@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CAudioController.h"
@@ -37,6 +38,11 @@ void SetObjectActive(engine::GameObject* object, bool active) {
         object->SetActive(active);
 }
 
+void SetButtonInteractable(engine::GameObject* object, bool interactable) {
+    if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr)
+        button->SetInteractable(interactable);
+}
+
 template <class TDialog>
 TDialog* DialogOf(engine::GameObject* panel) {
     return panel ? panel->GetComponent<TDialog>() : nullptr;
@@ -62,6 +68,9 @@ void Game::Start() {
     m_LastValidWord.clear();
     ShowCountdown();
     SetObjectActive(m_UIButtonShowSolutions, false);
+    // Nothing to pause yet: the button stays inert (and takes its taps, so they do not start the game)
+    // until the game runs.
+    SetButtonInteractable(m_UIButtonPause, false);
     m_MinimumWordLength = settings::Read(settings::kWordLengthMin);
     SortingMethodLoadSettings();
     SetSortingMethodButtonText();
@@ -120,6 +129,7 @@ void Game::OnButtonTouchToStart() {
     SetObjectActive(m_UITextTouchOnStart, false);
     m_CountDown->Resume();
     m_State = State::Running;
+    SetButtonInteractable(m_UIButtonPause, true);
 }
 
 void Game::OnUpdateInputWord(std::string_view w) {
@@ -348,6 +358,10 @@ void Game::OnDebugStop() {
 }
 
 void Game::OnContinueAfterTimeOver() {
+    // The game goes on: the last word's message and definition belong to the game that ended.
+    SetLabel(m_UITextMessage, "");
+    SetLabel(m_UITextDefinition, "");
+    m_LastValidWord.clear();
     SetState(State::Continuing);
 }
 
