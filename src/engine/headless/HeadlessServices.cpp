@@ -86,7 +86,7 @@ std::shared_ptr<Sprite> FolderResources::LoadSprite(std::string_view path) {
 
 void CapturingLog::Write(LogLevel level, std::string_view line) {
     lines.push_back({level, std::string(line)});
-    if (echo) {
+    if (echo && level >= echoFrom) {
         const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
