@@ -12,6 +12,7 @@ import argparse
 import os
 import shutil
 import sys
+import time
 
 # Building must not write caches into the source tree.
 sys.dont_write_bytecode = True
@@ -54,8 +55,9 @@ def main(argv):
     folders = {name: os.path.join(args.out, name) for name in ("letters", "sounds", "fonts", "licences")}
     for folder in folders.values():
         os.makedirs(folder, exist_ok=True)
-    letter_images.write_all(folders["letters"], os.path.join(FONT_DIR, LETTER_FONT))
-    sound_clips.write_all(folders["sounds"])
+    started = time.monotonic()
+    letters = letter_images.write_all(folders["letters"], os.path.join(FONT_DIR, LETTER_FONT))
+    sounds = sound_clips.write_all(folders["sounds"])
     for name in FONTS:
         shutil.copyfile(os.path.join(FONT_DIR, name), os.path.join(folders["fonts"], name))
     with open(APACHE_LICENCE, encoding="utf-8") as f:
@@ -65,6 +67,9 @@ def main(argv):
     with open(os.path.join(folders["licences"], "Apache-2.0-Roboto.txt"), "w", encoding="utf-8",
               newline="\n") as f:
         f.write(ROBOTO_NOTICE + licence.rstrip() + "\n\n" + "-" * 72 + "\n\n" + copyright_file)
+    # Flushed: the build's own lines interleave with it.
+    print("assets: %d letter images, %d sound clips, %d fonts (%.1f s)" % (
+        len(letters), len(sounds), len(FONTS), time.monotonic() - started), flush=True)
     return 0
 
 
