@@ -16,9 +16,10 @@
 #include "CommandLine.h"
 #include "GameDataCheck.h"
 #include "ScriptFileCheck.h"
+#include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/store/InMemoryStore.h"
 #include "engine/store/JsonLinesAnalytics.h"
 #include "engine/store/SqliteStore.h"
@@ -84,13 +85,16 @@ std::string StartScene(const CommandLine& line, const engine::Engine& engine) {
     return line.scene.empty() ? std::string(scenes::FirstScene(engine)) : line.scene;
 }
 
-int RunScript(engine::ScriptTarget& target, const std::string& scriptFile) {
+// Plays the script; the start scene (when there is one) loads once the script's set-up commands (settings
+// it seeds, scenes it stubs) have run.
+int RunScript(engine::ScriptTarget& target, const std::string& scriptFile, const std::string& startScene) {
     std::ifstream script(scriptFile);
     if (!script) {
         std::fprintf(stderr, "vorkal: cannot read the script %s\n", scriptFile.c_str());
         return 2;
     }
     engine::ScriptRunner runner(target, {scenes::TracePathOnPlayGrid}, std::cout);
+    runner.SetStartScene(startScene);
     return runner.Run(script, scriptFile);
 }
 
@@ -106,12 +110,10 @@ int RunHeadless(const CommandLine& line, const fs::path& resources, const std::s
     scenes::RegisterAll(app.engine());
     scenes::PrepareStart(app.engine());
     const std::string scene = StartScene(line, app.engine());
-    if (app.engine().HasScene(scene))
-        app.engine().LoadSceneNow(scene);
-    else if (!line.scene.empty())
+    if (!app.engine().HasScene(scene) && !line.scene.empty())
         return std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str()), 2;
     ReportMissingData(app.engine(), dataNotice);
-    return RunScript(app, line.script);
+    return RunScript(app, line.script, app.engine().HasScene(scene) ? scene : std::string());
 }
 
 #ifdef VORKAL_HAS_SDL
@@ -176,14 +178,16 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, const std::s
     scenes::RegisterAll(app->engine());
     scenes::PrepareStart(app->engine());
     const std::string scene = StartScene(line, app->engine());
-    if (app->engine().HasScene(scene)) {
-        app->engine().LoadSceneNow(scene);
-    } else if (!line.scene.empty() || line.script.empty()) {
+    const bool hasScene = app->engine().HasScene(scene);
+    if (!hasScene && (!line.scene.empty() || line.script.empty())) {
         std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str());
         return 2;
     }
     ReportMissingData(app->engine(), dataNotice);
-    const int result = line.script.empty() ? app->Run(line.frames) : RunScript(*app, line.script);
+    if (line.script.empty())
+        app->engine().LoadSceneNow(scene);
+    const int result = line.script.empty() ? app->Run(line.frames)
+                                           : RunScript(*app, line.script, hasScene ? scene : std::string());
     if (line.timing)
         PrintTiming(*app);
     return result;
@@ -223,6 +227,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dataNotice = MissingGameDataNotice(resources, kDataBuildHint);
+    // A scripted run is a test: a scene that misses a reference fails it.
+    if (!line->script.empty())
+        engine::SetMissingReferencesAreErrors(true);
     if (line->headless)
         return RunHeadless(*line, resources, dataNotice);
 #ifdef VORKAL_HAS_SDL

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless/HeadlessServices.h"
+#include "engine/platform/FolderResources.h"
 #include "engine/sdl/SdlAudioDrivers.h"
 
 namespace engine {
