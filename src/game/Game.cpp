@@ -12,7 +12,6 @@
 #include "engine/Utf8.h"
 #include "engine/Wiring.h"
 #include "engine/platform/Services.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CAudioController.h"
@@ -30,11 +29,6 @@
 #include "words/CWikiDictionary.h"
 
 namespace {
-
-void SetButtonInteractable(engine::GameObject& object, bool interactable) {
-    if (auto* button = object.GetComponent<engine::Button>())
-        button->SetInteractable(interactable);
-}
 
 template <class TDialog>
 TDialog* DialogOf(engine::GameObject* panel) {
@@ -92,9 +86,6 @@ void Game::Start() {
     m_LastValidWord.clear();
     ShowCountdown();
     m_UIButtonShowSolutions->SetActive(false);
-    // Nothing to pause yet: the button stays inert (and takes its taps, so they do not start the game)
-    // until the game runs.
-    SetButtonInteractable(*m_UIButtonPause, false);
     m_MinimumWordLength = settings::Read(settings::kWordLengthMin);
     SortingMethodLoadSettings();
     SetSortingMethodButtonText();
@@ -150,7 +141,6 @@ void Game::OnButtonTouchToStart() {
     m_UITextTouchOnStart->SetActive(false);
     m_CountDown->Resume();
     m_State = State::Running;
-    SetButtonInteractable(*m_UIButtonPause, true);
 }
 
 void Game::OnUpdateInputWord(std::string_view w) {
