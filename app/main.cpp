@@ -27,10 +27,9 @@
 #include "scenes/SceneRegistry.h"
 
 #ifdef VORKAL_HAS_SDL
-#include <SDL.h>
-
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
+#include "engine/sdl/SdlSystem.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -146,12 +145,13 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, const std::s
 
     fs::path storeFile = line.store;
     if (storeFile.empty()) {
-        if (char* pref = SDL_GetPrefPath("Quorrin", "Vorkal")) {
-            storeFile = fs::path(pref) / "settings.db";
-            SDL_free(pref);
+        std::string error;
+        const fs::path folder = engine::SdlUserDataFolder("Quorrin", "Vorkal", error);
+        if (!folder.empty()) {
+            storeFile = folder / "settings.db";
         } else {
             std::fprintf(stderr, "vorkal: no user data folder (%s); settings go to ./settings.db\n",
-                         SDL_GetError());
+                         error.c_str());
             storeFile = "settings.db";
         }
     }
@@ -199,7 +199,7 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, const std::s
 
 int main(int argc, char** argv) {
 #ifdef VORKAL_HAS_SDL
-    const std::uint64_t startedAt = SDL_GetPerformanceCounter();
+    const std::uint64_t startedAt = engine::SdlTimestamp();
 #endif
     std::string error;
     const std::optional<CommandLine> line = ParseCommandLine({argv + 1, argv + argc}, error);
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
         return RunHeadless(*line, resources, dataNotice);
 #ifdef VORKAL_HAS_SDL
     const int result = RunWindowed(*line, resources, dataNotice, startedAt);
-    SDL_Quit();
+    engine::SdlQuit();
     return result;
 #else
     std::fprintf(stderr, "vorkal: this build has no window; use --headless --script FILE\n");
