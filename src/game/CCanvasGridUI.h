@@ -46,17 +46,25 @@ public:
     void Init();
     // Shows 16 new letters on the laid-out dice; nothing before the layout.
     void ChangeAllLetters(std::string_view NewLetters);
+    // Asks for the images of `Letters` one a frame from now on (the resources keep what they decoded), so
+    // that showing them later, at the first touch of a game, does not decode sixteen images in one frame.
+    void PreloadLetters(std::string_view Letters);
     int GetCellIndex(int x, int y) const { return x + y * m_NbCells; }
     // Copies another grid's turns (the play grid's, for a dialog's copy of it).
     void SetLettersRotationFromCells(std::span<const CCell> Cells);
     // Draws a new quarter turn for every die.
     void RandomLettersOrientation();
     // The die under a screen position, the first in index order; null when none (or before the layout).
+    // Each die is matched where it is drawn at the time of the call, not where it was laid out.
     CCell* GetCell(engine::Vec3 posScreenSpace, bool InteriorMargins);
     void ResetAllCellsStatus();
-    // Screen centres of a path of neighbouring dice, each used once, spelling `word`; nothing when the grid
-    // has no such path. Scripts trace words with it.
-    std::optional<std::vector<engine::Vec2>> FindPathCentres(std::string_view word) const;
+    // Measures every cell's screen centre and size again from its die as drawn now.
+    void MeasureCells();
+    // Indices of a path of neighbouring dice, each used once, spelling `word`; nothing when the grid has
+    // no such path.
+    std::optional<std::vector<int>> FindPath(std::string_view word) const;
+    // The screen centres, as drawn now, of the dice of FindPath(word). Scripts trace words with it.
+    std::optional<std::vector<engine::Vec2>> FindPathCentres(std::string_view word);
 
     bool m_FirstUpdate = true;
     bool m_InitReady = false;
@@ -79,6 +87,8 @@ public:
     // Scene: start with 16 random letters instead of hidden dice.
     bool m_InitWithRandomLetters = false;
     std::array<CCell, kCellCount> m_CellsArray{};
+    // Letter images still to ask for.
+    std::vector<std::string> m_PreloadPaths;
 
 protected:
     void Awake() override;
@@ -89,5 +99,7 @@ private:
     char LetterAt(int k) const;
     // Sets die k's sprite and its cell's letter from character k of m_Letters.
     void ShowLetter(int k);
+    // The cell's screen centre and size from its die's world corners, through the die's canvas.
+    static void MeasureCell(CCell& cell);
     float CanvasScaleFactor() const;
 };

@@ -79,6 +79,8 @@ void Game::Start() {
     // The grid has logged why; the touch to start is refused from now on.
     if (!m_GridLoaded)
         engine::LogWarning("No grid to play: the game stays waiting");
+    else if (m_GridCanvasUI)
+        m_GridCanvasUI->PreloadLetters(m_Grid->GetLettersAsString());
 
     m_UITextInput->SetText("");
     m_UITextMessage->SetText("");
@@ -347,6 +349,10 @@ void Game::OnDebugStop() {
 }
 
 void Game::OnContinueAfterTimeOver() {
+    // The game goes on: the last word's message and definition belong to the game that ended.
+    m_UITextMessage->SetText("");
+    m_UITextDefinition->SetText("");
+    m_LastValidWord.clear();
     SetState(State::Continuing);
 }
 

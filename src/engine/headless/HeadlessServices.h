@@ -35,13 +35,14 @@ struct LogLine {
     std::string text;
 };
 
-// Keeps the newest lines; optionally echoes every line to stderr.
+// Keeps the newest lines; optionally echoes them to stderr, from a level up.
 class CapturingLog final : public Log {
 public:
     void Write(LogLevel level, std::string_view line) override;
     std::vector<LogLine> lines;
     std::size_t dropped = 0;
     bool echo = false;
+    LogLevel echoFrom = LogLevel::Info;
     // Whether some line contains `fragment`.
     bool Contains(std::string_view fragment) const;
     std::size_t Count(LogLevel level) const;

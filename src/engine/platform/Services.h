@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,8 @@ public:
     virtual ~Resources() = default;
     // The whole text of the resource, or nothing when it does not exist.
     virtual std::optional<std::string> LoadText(std::string_view path) = 0;
-    // The sprite at the path, or null when it does not exist or is not an image.
+    // The sprite at the path, or null when it does not exist or is not an image. A backend may hand the
+    // same sprite to every caller of one path (decoded once), so callers never change a sprite.
     virtual std::shared_ptr<Sprite> LoadSprite(std::string_view path) = 0;
 };
 
@@ -100,7 +102,9 @@ public:
     virtual void OpenUrl(std::string_view url) = 0;
 };
 
-using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+// A parameter's value keeps its kind: a whole number is sent as a number, a text as a text.
+using AnalyticsValue = std::variant<std::int64_t, std::string>;
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class Analytics {
 public:
