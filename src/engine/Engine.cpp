@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/platform/Services.h"
 
 namespace engine {
 
 namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+// Routines resume within this of their time (see TickRoutines); a wake-up counts as reached alike.
+constexpr double kWakeTolerance = 1e-5;
 Engine* gCurrent = nullptr;
 std::uint64_t gGenerations = 0;
 
@@ -24,7 +28,8 @@ void CollectActive(GameObject& object, std::vector<Component*>& out) {
 
 Engine::Engine()
     : m_SceneRoot(std::make_unique<GameObject>("(scene)")),
-      m_PersistentRoot(std::make_unique<GameObject>("(persistent)")) {
+      m_PersistentRoot(std::make_unique<GameObject>("(persistent)")),
+      m_WakeAt(kNever) {
     assert(!gCurrent && "only one engine at a time");
     gCurrent = this;
     m_Generation = ++gGenerations;
@@ -70,6 +75,16 @@ bool Engine::LoadSceneNow(std::string_view name) {
     return true;
 }
 
+void Engine::WakeAfter(double seconds) {
+    m_WakeAt = std::min(m_WakeAt, m_Time + std::max(0.0, seconds));
+}
+
+double Engine::SecondsUntilWake() const {
+    if (m_HasSceneRequest || m_Input.HasNews())
+        return 0;
+    return std::max(0.0, m_WakeAt - m_Time);
+}
+
 void Engine::AddSystem(FrameSystem* system) {
     if (std::find(m_Systems.begin(), m_Systems.end(), system) == m_Systems.end())
         m_Systems.push_back(system);
@@ -112,6 +127,9 @@ void Engine::Frame(float deltaSeconds) {
     ++m_FrameCount;
     m_DeltaTime = deltaSeconds;
     m_Time += deltaSeconds;
+    // A wake-up reached is answered by this frame; later ones stay. Whatever still waits asks again.
+    if (m_WakeAt <= m_Time + kWakeTolerance)
+        m_WakeAt = kNever;
     m_Input.BeginFrame();
 
     for (FrameSystem* s : std::vector<FrameSystem*>(m_Systems))
@@ -213,6 +231,7 @@ void Engine::ReplaceScene(const std::string& name) {
     DestroyTree(std::move(m_SceneRoot));
     m_SceneRoot = std::make_unique<GameObject>("(scene)");
     m_ActiveSceneName = name;
+    ++m_SceneLoads;
     // Copy: a builder may register scenes.
     SceneBuilder builder = m_Scenes[name];
     BeginBuild();
@@ -229,6 +248,16 @@ double Time::time() {
 }
 std::int64_t Time::frameCount() {
     return gCurrent ? gCurrent->frameCount() : 0;
+}
+
+void KeepAwake() {
+    if (gCurrent)
+        gCurrent->WakeAfter(0);
+}
+
+void WakeAfter(double seconds) {
+    if (gCurrent)
+        gCurrent->WakeAfter(seconds);
 }
 
 void LoadScene(std::string_view name) {

@@ -9,6 +9,17 @@
 //  4. routines are resumed, in tree order;
 //  5. frame systems' AfterUpdate;
 //  6. objects destroyed during the frame are removed, then a requested scene load replaces the scene.
+//
+// Waking. A still screen costs nothing: the backends run a frame only when input arrived, something
+// drawn changed in the last frame, or the engine asks for one. The engine asks for the next frame when a
+// component is due to start, a scene load is pending or a routine waits for a frame, and for a frame in
+// `secondsLeft` when routines wait for a time. A component that changes what is drawn on its own, from its
+// Update, says so with one line (an animation, a coasting scroll view, a countdown):
+//
+//   engine::KeepAwake();        // this frame moves something: run the next frame too
+//   engine::WakeAfter(0.25);    // the next change is due in 0.25 s of game time: run a frame by then
+//
+// Frames may then be far apart; deltaTime is the real time between them, so game logic sees exact time.
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +78,15 @@ public:
     std::int64_t frameCount() const { return m_FrameCount; }
     bool inFrame() const { return m_InFrame; }
 
+    // Asks for a frame no later than `seconds` of game time from now (0: the next frame). Requests made
+    // before a frame runs stay until their time is reached.
+    void WakeAfter(double seconds);
+    // Seconds of game time until the engine needs its next frame: 0 = the next one, infinity = none is
+    // scheduled (only input or a change brings one).
+    double SecondsUntilWake() const;
+    // Counts scenes loaded; a new scene is always drawn.
+    std::uint64_t sceneLoads() const { return m_SceneLoads; }
+
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
 
@@ -106,6 +126,9 @@ private:
     std::int64_t m_FrameCount = 0;
     RoutineId m_NextRoutineId = 1;
     std::uint64_t m_Generation = 0;
+    // Game time at which a frame was asked for (infinity: none).
+    double m_WakeAt;
+    std::uint64_t m_SceneLoads = 0;
 };
 
 // Time of the frame being run.
@@ -116,6 +139,11 @@ struct Time {
     static double time();
     static std::int64_t frameCount();
 };
+
+// The one-line ways for a component to keep the loop running (see "Waking" above): the next frame, or a
+// frame within `seconds` of game time. Nothing happens without an engine.
+void KeepAwake();
+void WakeAfter(double seconds);
 
 // Loads the scene at the end of the frame.
 void LoadScene(std::string_view name);

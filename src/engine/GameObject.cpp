@@ -45,6 +45,9 @@ void Component::CallEnable() {
     if (m_EnableCalled || !m_Enabled)
         return;
     m_EnableCalled = true;
+    // Due to start: the next frame must run.
+    if (!m_Started)
+        KeepAwake();
     OnEnable();
 }
 
@@ -67,9 +70,17 @@ RoutineId Component::StartRoutine(Routine routine) {
     m_Routines.push_back(std::move(slot));
     const RoutineId id = ref.id;
     RunStep(ref);
+    NoteWake(ref);
     EraseStopped();
     // A routine that finished or was stopped during its first step is gone already.
     return id;
+}
+
+void Component::NoteWake(RoutineSlot& slot) {
+    if (slot.stopRequested || slot.routine.Done())
+        return;
+    const auto& promise = slot.routine.promise();
+    WakeAfter(promise.wait == Routine::promise_type::Wait::Seconds ? promise.secondsLeft : 0.0);
 }
 
 void Component::RunStep(RoutineSlot& slot) {
@@ -133,6 +144,7 @@ void Component::TickRoutines(float deltaTime, std::int64_t frame) {
         }
         if (due)
             RunStep(slot);
+        NoteWake(slot);
         if (!isActiveAndEnabled() && !m_GameObject->activeInHierarchy())
             break;
     }

@@ -93,6 +93,8 @@ private:
     // Resumes the routines that are due this frame.
     void TickRoutines(float deltaTime, std::int64_t frame);
     void RunStep(RoutineSlot& slot);
+    // Asks the engine for the frame the routine waits for.
+    void NoteWake(RoutineSlot& slot);
     void EraseStopped();
 
     GameObject* m_GameObject = nullptr;

@@ -42,6 +42,11 @@ void Input::SetPointer(bool held, Vec2 position) {
     m_FedPosition = position;
 }
 
+bool Input::HasNews() const {
+    return m_FedHeld != m_Held || m_FedPosition != m_Position || m_PendingBack || !m_PendingText.empty() ||
+           m_PendingBackspaces > 0 || m_PendingSubmit;
+}
+
 void Input::BeginFrame() {
     const bool wasHeld = m_Held;
     m_Held = m_FedHeld;

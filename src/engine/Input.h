@@ -30,6 +30,9 @@ public:
     void AddBackspace() { ++m_PendingBackspaces; }
     void AddSubmit() { m_PendingSubmit = true; }
 
+    // Something was fed that the game has not seen yet: the next frame is due at once.
+    bool HasNews() const;
+
     // Called by the engine at the start of each frame: publishes what was fed since the last frame.
     void BeginFrame();
 

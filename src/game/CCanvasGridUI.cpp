@@ -80,6 +80,8 @@ void CCanvasGridUI::Update() {
         if (engine::Resources* resources = engine::GetServices().resources)
             resources->LoadSprite(m_PreloadPaths.back());
         m_PreloadPaths.pop_back();
+        // One sprite a frame, so that no frame stalls; the loop must not sleep until they are all in.
+        engine::KeepAwake();
     }
 }
 

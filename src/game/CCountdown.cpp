@@ -44,6 +44,16 @@ engine::Color CCountdown::GetColor() const {
     return seconds > 10 ? kColorNormal : kColorWarning;
 }
 
+int CCountdown::MillisecondsToNextChange() const {
+    const int fraction = m_RemainingMilliseconds % 1000;
+    // The seconds drop when the fraction passes below 0; from 0:10 to 0:01 the colour also turns when it
+    // passes 500; the time is over at 0.
+    int next = std::min(fraction + 1, m_RemainingMilliseconds);
+    if (m_RemainingSeconds >= 1 && m_RemainingSeconds <= 10 && fraction > 500)
+        next = std::min(next, fraction - 500);
+    return next;
+}
+
 void CCountdown::DebugSetRemainingMilliseconds(int RemainingMilliseconds) {
     if (RemainingMilliseconds < m_RemainingMilliseconds)
         m_RemainingMilliseconds = std::max(RemainingMilliseconds, 0);

@@ -26,6 +26,9 @@ public:
     // second and normal in the second half, and warning from 0:00 on.
     engine::Color GetColor() const;
     bool IsTimeOver() const { return m_RemainingMilliseconds <= 0; }
+    // Milliseconds until what GetString or GetColor show next changes, or the time is over (0 once it is),
+    // so that the loop can sleep until then.
+    int MillisecondsToNextChange() const;
     void Pause() { m_Paused = true; }
     void Resume() { m_Paused = false; }
     // Lowers the time left to `RemainingMilliseconds` (never raises it); the seconds follow at the next

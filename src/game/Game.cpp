@@ -109,6 +109,8 @@ void Game::Update() {
         ShowCountdown();
         if (m_CountDown->IsTimeOver())
             TimeOver();
+        else  // half a millisecond over: the countdown drops a frame's fraction of a millisecond
+            engine::WakeAfter((m_CountDown->MillisecondsToNextChange() + 0.5) / 1000.0);
     }
     if (engine::Input::BackWentDown())
         HandleBackKey();

@@ -126,4 +126,24 @@ TEST_F(CCountdownTest, OutlandishGameLengthsStayInRange) {
     EXPECT_TRUE(longest.IsTimeOver());
 }
 
+// Sleeping exactly the time given lands on the first millisecond at which the label or its colour differs.
+TEST_F(CCountdownTest, NextChangeIsWhenTheLabelOrItsColourTurns) {
+    for (int ms : {180000, 65001, 12345, 10999, 10500, 10400, 1000, 600, 499, 1}) {
+        CCountdown countdown = RunningAt(ms);
+        const int next = countdown.MillisecondsToNextChange();
+        ASSERT_GT(next, 0) << ms;
+        const std::string label = countdown.GetString();
+        const engine::Color colour = countdown.GetColor();
+        CCountdown before = countdown;
+        before.Update(next - 1);
+        EXPECT_EQ(before.GetString(), label) << ms;
+        EXPECT_EQ(before.GetColor(), colour) << ms;
+        countdown.Update(next);
+        EXPECT_TRUE(countdown.GetString() != label || countdown.GetColor() != colour ||
+                    countdown.IsTimeOver())
+            << ms;
+    }
+    EXPECT_EQ(RunningAt(0).MillisecondsToNextChange(), 0);
+}
+
 }  // namespace

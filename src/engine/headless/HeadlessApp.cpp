@@ -1,5 +1,8 @@
 #include "engine/headless/HeadlessApp.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 
 HeadlessApp::HeadlessApp(HeadlessServices& services, int stepMs) : m_Services(services), m_StepMs(stepMs) {
@@ -9,7 +12,14 @@ HeadlessApp::HeadlessApp(HeadlessServices& services, int stepMs) : m_Services(se
 void HeadlessApp::Frame() {
     m_Services.clock.ticks += m_StepMs;
     m_ElapsedMs += m_StepMs;
+    // The windowed loop sleeps at most 1.25 s (see SdlApp); a millisecond early counts as on time.
+    if (std::exchange(m_Resized, false) || m_Engine.SecondsUntilWake() == 0 ||
+        static_cast<double>(m_ElapsedMs) + 1 >= m_DueMs)
+        ++m_FramesWoken;
     m_Engine.Frame(static_cast<float>(m_StepMs) / 1000.0f);
+    m_Pacer.FrameRan(m_Engine, m_Services.device.width, m_Services.device.height, 0, false);
+    m_DueMs =
+        static_cast<double>(m_ElapsedMs) + 1000.0 * std::min(m_Pacer.SecondsUntilNextFrame(m_Engine), 1.25);
 }
 
 std::string HeadlessApp::lastOpenedUrl() {
@@ -24,6 +34,8 @@ bool HeadlessApp::Resize(int width, int height, std::string& error) {
     }
     m_Services.device.width = width;
     m_Services.device.height = height;
+    m_Pacer.Invalidate();
+    m_Resized = true;
     return true;
 }
 

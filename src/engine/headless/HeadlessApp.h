@@ -1,5 +1,8 @@
 #pragma once
 // Runs an engine frame by frame on a fixed step with scripted input, for tests and scripted runs.
+//
+// Every step runs, so that scripts play the same whatever is drawn; the frame pacer still judges each one
+// as the windowed loop would, and the app counts the frames that loop would have woken for and drawn.
 
 #include <cstdint>
 #include <string>
@@ -7,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/ScriptTarget.h"
 
 namespace engine {
@@ -31,6 +35,12 @@ public:
     // Runs frames until at least `ms` of virtual time have passed.
     void AdvanceMs(int ms);
 
+    // Frames run, frames the windowed loop would have woken for (input, or its sleep over), and frames it
+    // would have drawn.
+    std::int64_t framesRun() const { return m_Pacer.framesRun(); }
+    std::int64_t framesWoken() const { return m_FramesWoken; }
+    std::int64_t framesDrawn() const { return m_Pacer.framesDrawn(); }
+
     // Scripted input, taking effect on the next frame.
     void PointerDown(Vec2 screenPosition);
     void PointerMove(Vec2 screenPosition);
@@ -49,6 +59,11 @@ private:
     Vec2 m_Pointer;
     bool m_Held = false;
     std::int64_t m_ElapsedMs = 0;
+    FramePacer m_Pacer;
+    bool m_Resized = false;
+    // When the windowed loop would next wake (virtual ms), and the frames it would have woken for.
+    double m_DueMs = 0;
+    std::int64_t m_FramesWoken = 0;
 };
 
 }  // namespace engine

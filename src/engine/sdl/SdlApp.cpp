@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <functional>
+#include <utility>
 
 #include "engine/sdl/SdlServices.h"
 #include "engine/sdl/SdlSpriteData.h"
@@ -12,8 +15,13 @@ namespace engine {
 
 namespace {
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
-// A longer frame (a stall, a debugger) counts as this long, so the countdown does not jump.
+// A frame later than planned by more than this (a stall, a debugger) counts as this much late, so the
+// countdown does not jump.
 constexpr float kMaxDeltaSeconds = 0.1f;
+// The longest sleep between two frames, even when nothing is scheduled: something that changed without
+// asking for a frame still shows soon (a little over a second, so that a countdown asking for a frame
+// in one second and a hair is not woken a hair early).
+constexpr double kMaxSleepSeconds = 1.25;
 
 double SecondsSince(std::uint64_t counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
@@ -149,7 +157,8 @@ void SdlApp::UpdateViewport() {
     m_Services.device().SetScreenSize(m_PixelWidth, m_PixelHeight);
 }
 
-void SdlApp::PumpEvents(bool takeInput) {
+bool SdlApp::PumpEvents(bool takeInput) {
+    bool input = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -163,6 +172,7 @@ void SdlApp::PumpEvents(bool takeInput) {
                     // A display of another density changes the drawable's size, not the window's.
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         UpdateViewport();
+                        m_Redraw = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         m_Minimized = true;
@@ -171,17 +181,28 @@ void SdlApp::PumpEvents(bool takeInput) {
                     case SDL_WINDOWEVENT_MAXIMIZED:
                     case SDL_WINDOWEVENT_SHOWN:
                         m_Minimized = false;
+                        m_Redraw = true;
+                        break;
+                    // Uncovered: what was drawn there may be gone.
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        m_Redraw = true;
                         break;
                     default:
                         break;
                 }
                 break;
+            // The renderer's targets (or all its textures) were lost: draw everything again.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                m_Redraw = true;
+                break;
             default:
                 if (takeInput)
-                    m_Input.Handle(event);
+                    input = m_Input.Handle(event) || input;
                 break;
         }
     }
+    return input;
 }
 
 void SdlApp::Draw() {
@@ -190,22 +211,27 @@ void SdlApp::Draw() {
         m_FirstFrameMs = SecondsSince(m_OpenedAt) * 1000.0;
 }
 
-void SdlApp::UpdateAndDraw(float delta, bool draw) {
+bool SdlApp::UpdateAndDraw(float delta, bool mayDraw) {
     const double start = ThreadCpuMs();
     m_Engine->Frame(delta);
     m_Renderer->UpdateTextInput(m_Window);
+    const bool draw =
+        m_Pacer.FrameRan(*m_Engine, m_PixelWidth, m_PixelHeight,
+                         std::hash<std::string>{}(m_Input.composition()), std::exchange(m_Redraw, false)) &&
+        mayDraw;
     if (draw)
         Draw();
     // Bounded, so that a game left open for days does not grow.
     if (m_FrameCpuMs.size() < 1'000'000)
         m_FrameCpuMs.push_back(ThreadCpuMs() - start);
+    return draw;
 }
 
 void SdlApp::Frame() {
     PumpEvents(false);
     m_Services.clock().Advance(kStepMs);
-    UpdateAndDraw(static_cast<float>(kStepMs) / 1000.0f, !m_Invisible);
-    if (!m_Invisible)
+    // A frame not drawn is not presented either: the back buffer's content is undefined after a present.
+    if (UpdateAndDraw(static_cast<float>(kStepMs) / 1000.0f, !m_Invisible))
         SDL_RenderPresent(m_SdlRenderer);
 }
 
@@ -235,27 +261,64 @@ int SdlApp::Run() {
 }
 
 int SdlApp::Run(std::int64_t frames) {
-    std::uint64_t last = SDL_GetPerformanceCounter();
-    for (std::int64_t n = 0; !m_Quit && (frames <= 0 || n < frames); ++n) {
+    m_LastFrame = SDL_GetPerformanceCounter();
+    for (std::int64_t n = 0; !m_Quit && (frames <= 0 || n < frames);) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        PumpEvents(true);
+        if (RunOneFrame())
+            ++n;
+        if (m_Quit)
+            break;
         if (m_Minimized) {
             // In the background: nothing runs until the window comes back.
             SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
             continue;
         }
-        const float delta = std::min(static_cast<float>(SecondsSince(last)), kMaxDeltaSeconds);
-        last = SDL_GetPerformanceCounter();
-        m_Input.Publish(m_Engine->input());
-        UpdateAndDraw(delta, true);
+        WaitForNextFrame(frameStart);
+    }
+    return 0;
+}
+
+bool SdlApp::RunOneFrame() {
+    if (m_LastFrame == 0)
+        m_LastFrame = SDL_GetPerformanceCounter();
+    const bool input = PumpEvents(true) || m_Input.hasPending();
+    if (m_Minimized || m_Quit) {
+        m_LastFrame = SDL_GetPerformanceCounter();
+        m_PlannedSeconds = 0;
+        return false;
+    }
+    const double elapsed = SecondsSince(m_LastFrame);
+    // A millisecond early counts as on time: the event wait sleeps whole milliseconds.
+    const double due = std::min(m_Pacer.SecondsUntilNextFrame(*m_Engine), kMaxSleepSeconds);
+    if (!input && !m_Redraw && elapsed + 0.001 < due)
+        return false;
+    // The real time since the last frame, so that the countdown and waiting routines stay exact however
+    // long the loop slept; only a stall beyond the planned sleep (a debugger, a suspended laptop) is cut
+    // short, so that the countdown does not jump.
+    const double planned = std::max(m_PlannedSeconds, 0.0);
+    const auto delta = static_cast<float>(std::min(elapsed, planned + static_cast<double>(kMaxDeltaSeconds)));
+    m_LastFrame = SDL_GetPerformanceCounter();
+    m_Input.Publish(m_Engine->input());
+    if (UpdateAndDraw(delta, true))
         SDL_RenderPresent(m_SdlRenderer);
-        // Without vsync (or on a faster display) sleep out the rest of the frame.
+    m_PlannedSeconds = std::min(m_Pacer.SecondsUntilNextFrame(*m_Engine), kMaxSleepSeconds);
+    return true;
+}
+
+void SdlApp::WaitForNextFrame(std::uint64_t frameStart) {
+    const double due = std::min(m_Pacer.SecondsUntilNextFrame(*m_Engine), kMaxSleepSeconds);
+    if (due < kTargetFrameSeconds) {
+        // Running: without vsync (or on a faster display, or for a frame not drawn) sleep out the rest of
+        // the frame, whatever arrives meanwhile.
         const double spent = SecondsSince(frameStart);
         if (spent < kTargetFrameSeconds)
             SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+        return;
     }
-    return 0;
+    // Still: sleep until the next scheduled change, or until an event comes.
+    const double left = due - SecondsSince(m_LastFrame);
+    if (left > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
 }
 
 }  // namespace engine

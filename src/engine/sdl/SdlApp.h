@@ -1,8 +1,12 @@
 #pragma once
 // The windowed game: the SDL window and renderer, the frame loop and input, on the SDL service set.
 //
-// Interactive runs (Run) measure each frame's duration and pace the loop at 60 frames a second (vsync
-// when the display offers it, a sleep otherwise); while the window is minimized the game stands still.
+// Interactive runs (Run) measure each frame's duration and give it to the engine as it is. A frame runs
+// when input arrives or when the frame pacer says one is due (something moved in the last frame, a
+// routine or component asked for one); in between the loop sleeps in SDL's event wait, so a still screen
+// costs nothing. Running frames are paced at 60 a second (vsync when the display offers it, a sleep
+// otherwise) and drawn only when what they show changed. While the window is minimized the game stands
+// still.
 // Scripted runs (Frame, from the script runner) advance a fixed 16 ms step per frame with the virtual
 // clock and take their input from the script, so they play the same at any speed, with or without a
 // display. Without one (SDL_VIDEODRIVER=dummy or offscreen) nobody sees the frames, so they are drawn only
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/ScriptTarget.h"
 #include "engine/sdl/SdlPointerInput.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -54,7 +59,7 @@ public:
     // Resizes the window so that its drawable is `width` x `height` pixels.
     bool Resize(int width, int height, std::string& error) override;
     // One scripted frame: events are pumped (only closing and resizing count), the clock moves one step,
-    // the engine runs, and the frame is drawn.
+    // the engine runs, and the frame is drawn if it changed.
     void Frame() override;
     // Draws the current frame and writes it as a PNG of the drawable's size.
     bool Screenshot(const std::string& file, std::string& error) override;
@@ -63,6 +68,12 @@ public:
     int Run();
     // Runs at most `frames` interactive frames (0 = until closed); for measured runs.
     int Run(std::int64_t frames);
+    // One interactive frame, if one is due: events, the engine for the time since the last one, drawing
+    // when something changed. False when nothing ran (not due, the window minimized or closed). A host that
+    // owns the loop (the browser) calls it once per display frame; Run calls it too, and sleeps between.
+    bool RunOneFrame();
+    // Frames run and frames drawn so far.
+    const FramePacer& pacer() const { return m_Pacer; }
 
     SDL_Window* window() const { return m_Window; }
     SdlRenderer& renderer() { return *m_Renderer; }
@@ -82,11 +93,16 @@ private:
     SdlApp(SdlServices& services, SDL_Window* window, SDL_Renderer* renderer, std::uint64_t openedAt);
 
     // Handles pending events; pointer and keys go to the game only when `takeInput`.
-    void PumpEvents(bool takeInput);
+    // Handles pending events; pointer and keys go to the game only when `takeInput`. True when input
+    // arrived.
+    bool PumpEvents(bool takeInput);
+    // Sleeps until the next frame is due or an event arrives; `frameStart` is when the last one began.
+    void WaitForNextFrame(std::uint64_t frameStart);
     void UpdateViewport();
     void Draw();
-    // Runs the engine for `delta` seconds and draws the frame (when `draw`), timing both.
-    void UpdateAndDraw(float delta, bool draw);
+    // Runs the engine for `delta` seconds and draws the frame when it changed (and `mayDraw`), timing
+    // both. True when it was drawn.
+    bool UpdateAndDraw(float delta, bool mayDraw);
 
     SdlServices& m_Services;
     SDL_Window* m_Window;
@@ -96,6 +112,13 @@ private:
     int m_PixelWidth = 0, m_PixelHeight = 0;
     bool m_Quit = false;
     bool m_Minimized = false;
+    // A window event asked for the next frame to be drawn (resized, uncovered, shown).
+    bool m_Redraw = false;
+    FramePacer m_Pacer;
+    // When the last interactive frame ran (0 before the first), and how long the loop meant to sleep
+    // after it: a frame later than that by more than a stall's allowance counts as the allowance.
+    std::uint64_t m_LastFrame = 0;
+    double m_PlannedSeconds = 0;
     // The video driver draws nowhere anyone can see (dummy, offscreen).
     bool m_Invisible = false;
     std::uint64_t m_OpenedAt;

@@ -31,6 +31,8 @@ public:
     void Publish(Input& input);
 
     bool held() const;
+    // Changes of the held state the engine has not seen yet: the next frame is due at once.
+    bool hasPending() const { return !m_Pending.empty(); }
     Vec2 position() const;
     // The text being composed by an input method, shown in the focused field until it is committed.
     const std::string& composition() const { return m_Composition; }

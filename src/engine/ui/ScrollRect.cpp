@@ -232,6 +232,9 @@ void ScrollRect::LateUpdate() {
         if (offset.y != 0)
             m_Velocity.y = 0;
         MoveContent(offset);
+        // Coasting moves the content every frame until it stops.
+        if (m_Velocity != Vec2{})
+            KeepAwake();
     }
     const Rect bounds = ContentBounds();
     const Vec2 position{bounds.xMin(), bounds.yMin()};
