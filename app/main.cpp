@@ -134,9 +134,10 @@ double Percentile(std::vector<double> values, double fraction) {
 void PrintTiming(const engine::SdlApp& app) {
     const std::vector<double>& frames = app.frameCpuMs();
     fmt::print(
-        "Timing: first frame drawn {:.1f} ms after start; {} frames, CPU per frame median {:.3f} ms, "
-        "99th percentile {:.3f} ms\n",
-        app.firstFrameMs(), frames.size(), Percentile(frames, 0.5), Percentile(frames, 0.99));
+        "Timing: first frame drawn {:.1f} ms after start; {} frames ({} drawn), CPU per frame median {:.3f} "
+        "ms, 99th percentile {:.3f} ms\n",
+        app.firstFrameMs(), frames.size(), app.pacer().framesDrawn(), Percentile(frames, 0.5),
+        Percentile(frames, 0.99));
 }
 
 int RunWindowed(const CommandLine& line, const fs::path& resources, const std::string& dataNotice,

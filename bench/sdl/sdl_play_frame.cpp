@@ -1,6 +1,8 @@
 // The CPU cost of one frame of the play scene on the SDL backend (game update and drawing, not the wait for
 // the display) with 20 and with 200 words in the found-words list. Reports the median and the 99th percentile
-// over 1,000 frames. Without a display it draws with SDL's software renderer (everything on the CPU); under
+// over 1,000 frames. Beside it, what a still frame costs (the update and the draw signature that finds
+// nothing changed, so nothing is drawn) and the signature alone: deciding not to draw must cost far less
+// than drawing. Without a display it draws with SDL's software renderer (everything on the CPU); under
 // X11 (xvfb-run) with the renderer SDL picks.
 //
 //   build/release/bench/sdl/bench_sdl_play_frame            # resources of the build, else the fixtures
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"
@@ -43,32 +46,22 @@ std::string WordFor(int i) {
     return word;
 }
 
-void BM_PlaySceneFrame(benchmark::State& state) {
-    const int words = static_cast<int>(state.range(0));
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlServicesConfig config;
-    config.resourcesDir = Resources();
-    config.language = "en";
-    config.seed = 1;
-    config.virtualClock = true;
-    SdlServices services(config, std::make_unique<InMemoryStore>(), nullptr);
+// The play scene in a window, with `words` found; null (the benchmark skipped) when it cannot be had.
+std::unique_ptr<SdlApp> OpenPlayScene(benchmark::State& state, SdlServices& services, int words,
+                                      bool alwaysDraw) {
     SdlWindowOptions options;
     options.vsync = false;
-    options.alwaysDraw = true;
+    options.alwaysDraw = alwaysDraw;
     std::string error;
     std::unique_ptr<SdlApp> app = SdlApp::Open(services, options, error);
     if (!app) {
         state.SkipWithError(("no window: " + error).c_str());
-        return;
+        return nullptr;
     }
     scenes::RegisterAll(app->engine());
     if (!app->engine().HasScene("boardgame") || !app->engine().LoadSceneNow("boardgame")) {
         state.SkipWithError("no play scene in this build");
-        return;
+        return nullptr;
     }
     app->Frame();
     CanvasWordsFoundContainer* list = nullptr;
@@ -79,29 +72,79 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     }
     if (!list) {
         state.SkipWithError("the play scene has no found-words list");
-        return;
+        return nullptr;
     }
     for (int i = 0; i < words; ++i)
         list->AddWord(WordFor(i), i == words - 1);
     list->SortBy(CanvasWordsFoundContainer::EOrder::Input);
     for (int i = 0; i < 30; ++i)
         app->Frame();
+    state.counters["words"] = list->m_NbWordsFound;
+    return app;
+}
 
-    const std::size_t before = app->frameCpuMs().size();
-    for (auto _ : state)
-        app->Frame();
-    std::vector<double> frames(app->frameCpuMs().begin() + static_cast<std::ptrdiff_t>(before),
-                               app->frameCpuMs().end());
+SdlServicesConfig Config() {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlServicesConfig config;
+    config.resourcesDir = Resources();
+    config.language = "en";
+    config.seed = 1;
+    config.virtualClock = true;
+    return config;
+}
+
+void Report(benchmark::State& state, const SdlApp& app, std::size_t before) {
+    std::vector<double> frames(app.frameCpuMs().begin() + static_cast<std::ptrdiff_t>(before),
+                               app.frameCpuMs().end());
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     }
-    state.counters["words"] = list->m_NbWordsFound;
     state.SetLabel(SDL_GetCurrentVideoDriver());
+}
+
+void BM_PlaySceneFrame(benchmark::State& state) {
+    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
+    std::unique_ptr<SdlApp> app = OpenPlayScene(state, services, static_cast<int>(state.range(0)), true);
+    if (!app)
+        return;
+    const std::size_t before = app->frameCpuMs().size();
+    for (auto _ : state)
+        app->Frame();
+    Report(state, *app, before);
 }
 // 20 and 200 words: a long list costs what it shows, so the two should be within a few per cent.
 BENCHMARK(BM_PlaySceneFrame)->Arg(20)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// The waiting board, nothing moving: each frame runs the game and finds nothing to draw.
+void BM_PlaySceneStillFrame(benchmark::State& state) {
+    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
+    std::unique_ptr<SdlApp> app = OpenPlayScene(state, services, static_cast<int>(state.range(0)), false);
+    if (!app)
+        return;
+    const std::int64_t drawnBefore = app->pacer().framesDrawn();
+    const std::size_t before = app->frameCpuMs().size();
+    for (auto _ : state)
+        app->Frame();
+    Report(state, *app, before);
+    state.counters["drawn"] = static_cast<double>(app->pacer().framesDrawn() - drawnBefore);
+}
+BENCHMARK(BM_PlaySceneStillFrame)->Arg(20)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void BM_PlaySceneDrawSignature(benchmark::State& state) {
+    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
+    std::unique_ptr<SdlApp> app = OpenPlayScene(state, services, static_cast<int>(state.range(0)), false);
+    if (!app)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawSignature(app->pixelWidth(), app->pixelHeight()));
+}
+BENCHMARK(BM_PlaySceneDrawSignature)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

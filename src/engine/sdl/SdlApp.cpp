@@ -85,8 +85,10 @@ std::unique_ptr<SdlApp> SdlApp::Open(SdlServices& services, const SdlWindowOptio
     // The input field turns text input on while it has the focus.
     SDL_StopTextInput();
     auto app = std::unique_ptr<SdlApp>(new SdlApp(services, window, renderer, openedAt));
-    if (options.alwaysDraw)
+    if (options.alwaysDraw) {
         app->m_Invisible = false;
+        app->m_AlwaysDraw = true;
+    }
     return app;
 }
 
@@ -230,6 +232,7 @@ bool SdlApp::UpdateAndDraw(float delta, bool mayDraw) {
 void SdlApp::Frame() {
     PumpEvents(false);
     m_Services.clock().Advance(kStepMs);
+    m_Redraw = m_Redraw || m_AlwaysDraw;
     // A frame not drawn is not presented either: the back buffer's content is undefined after a present.
     if (UpdateAndDraw(static_cast<float>(kStepMs) / 1000.0f, !m_Invisible))
         SDL_RenderPresent(m_SdlRenderer);

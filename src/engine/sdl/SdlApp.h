@@ -35,7 +35,7 @@ struct SdlWindowOptions {
     int height = 960;
     bool vsync = true;
     std::string title = "Vorkal";
-    // Draws every scripted frame even without a display (to measure drawing).
+    // Draws every scripted frame, changed or not, even without a display (to measure drawing).
     bool alwaysDraw = false;
     // SDL_GetPerformanceCounter() when the process started, for the start-up figure; 0 = when Open runs.
     std::uint64_t startedAt = 0;
@@ -121,6 +121,7 @@ private:
     double m_PlannedSeconds = 0;
     // The video driver draws nowhere anyone can see (dummy, offscreen).
     bool m_Invisible = false;
+    bool m_AlwaysDraw = false;
     std::uint64_t m_OpenedAt;
     double m_FirstFrameMs = -1;
     std::vector<double> m_FrameCpuMs;
