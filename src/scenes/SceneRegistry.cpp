@@ -7,12 +7,14 @@
 #include "game/Game.h"
 #include "menus/StartDictionary.h"
 #include "scenes/BoardGameScene.h"
+#include "scenes/DictionaryScene.h"
 #include "scenes/KitDemoScene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kBoardGame), BuildBoardGameScene);
+    engine.RegisterScene(std::string(scene_names::kDictionary), BuildDictionaryScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);
 #endif
