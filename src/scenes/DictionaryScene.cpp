@@ -75,8 +75,8 @@ void BuildButtons(engine::GameObject* column, CPageDictionary& page) {
     Bind(wiktionary, &page, &CPageDictionary::OnButtonWiktionary);
 }
 
-CanvasWordsFoundContainer* BuildWordList(std::string heading, std::string viewName, engine::GameObject* column,
-                                         engine::Text*& headingLabel) {
+CanvasWordsFoundContainer* BuildWordList(std::string heading, std::string viewName,
+                                         engine::GameObject* column, engine::Text*& headingLabel) {
     LabelOptions options;
     options.role = TextRole::Caption;
     options.muted = true;
@@ -128,7 +128,8 @@ void BuildDictionaryScene(engine::GameObject& sceneRoot) {
     engine::GameObject* column = skeleton.content;
     BuildField(column, *page);
     BuildButtons(column, *page);
-    page->m_WordsFoundContainer = BuildWordList("UITextResults", "ScrollViewResults", column, page->m_UITextResults);
+    page->m_WordsFoundContainer =
+        BuildWordList("UITextResults", "ScrollViewResults", column, page->m_UITextResults);
     page->m_AnagramsContainer =
         BuildWordList("UITextAnagrams", "ScrollViewAnagrams", column, page->m_UITextAnagrams);
     BuildDefinition(column, *page);

@@ -90,7 +90,7 @@ void CPageDictionary::SwitchDictionary(EDictionary DicLanguage) {
     // A missing list is logged by the list itself; the page then finds nothing, which is all it can do.
     static_cast<void>(m_Dic->LoadDictionary(DicLanguage));
     SetLocalizedText(m_TextButtonLanguage, DicLanguage != EDictionary::French ? "STR_PAGE_DICTIONARY_ENGLISH"
-                                                                                : "STR_PAGE_DICTIONARY_FRENCH");
+                                                                              : "STR_PAGE_DICTIONARY_FRENCH");
     m_DictionaryLanguage = DicLanguage;
 }
 
@@ -171,7 +171,8 @@ void CPageDictionary::ShowAnagrams(std::string_view word) {
 }
 
 void CPageDictionary::ShowDefinition(std::string_view w) {
-    const std::string def = w.empty() ? std::string() : CWikiDictionary::GetFullDefinition(w, m_DictionaryLanguage);
+    const std::string def =
+        w.empty() ? std::string() : CWikiDictionary::GetFullDefinition(w, m_DictionaryLanguage);
     if (def.empty())
         SetScrollingDefinitionText(std::string(w) + "\n\n" + LocalizedText("STR_PAGE_DICTIONARY_NODEF"));
     else

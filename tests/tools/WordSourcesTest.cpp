@@ -38,10 +38,10 @@ TEST(FrenchFolding, FoldsLikeTheDictionaryPageOrDropsTheEntry) {
         {"aujourd\xE2\x80\x99hui", std::nullopt},  // typographic apostrophe
         {"deux mots", std::nullopt},
         {"mp3", std::nullopt},
-        {"\xC3\x84pfel", "APFEL"},  // Ä: upper-case forms fold like lower-case ones
-        {"\xC3\x96", "O"},          // Ö
-        {"\xC5\xB8", "Y"},          // Ÿ
-        {"\xC3\x9F", std::nullopt},      // ß
+        {"\xC3\x84pfel", "APFEL"},   // Ä: upper-case forms fold like lower-case ones
+        {"\xC3\x96", "O"},           // Ö
+        {"\xC5\xB8", "Y"},           // Ÿ
+        {"\xC3\x9F", std::nullopt},  // ß
         {"", std::nullopt},
         {"caf\xC3", std::nullopt},  // cut in the middle of a character
         {"\xFF", std::nullopt},

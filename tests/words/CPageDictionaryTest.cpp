@@ -45,7 +45,7 @@ TEST(PageFolding, FoldsByTheSharedTableAndDropsTheRest) {
         {"a-t-il", "ATIL", false},
         {"deux mots", "DEUXMOTS", false},
         {"straße", "STRAE", false},
-        {"caf\xC3", "CAF", false},           // cut in the middle of a character
+        {"caf\xC3", "CAF", false},             // cut in the middle of a character
         {"e\xCC\x81t\xC3\xA9", "ETE", false},  // a combining accent is dropped, its letter kept
     };
     for (const Case& c : cases) {
@@ -217,7 +217,8 @@ TEST_F(DictionaryPageTest, EachTextShowsItsStates) {
 TEST_F(DictionaryPageTest, AKeystrokeIsWorkedOutOnce) {
     Open();
     int changes = 0;
-    const engine::Connection counting = field().onValueChanged.Connect([&](const std::string&) { ++changes; });
+    const engine::Connection counting =
+        field().onValueChanged.Connect([&](const std::string&) { ++changes; });
     TypeLetterByLetter("été");
     // One change per key: the folded text is written back into the field without a second round.
     EXPECT_EQ(changes, 3);

@@ -44,7 +44,8 @@ std::optional<std::string> FoldFrenchEntry(std::string_view utf8) {
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::int32_t cp = DecodeUtf8(utf8, pos);
-        const std::string_view letters = cp < 0 ? std::string_view{} : letter_folding::Fold(static_cast<char32_t>(cp));
+        const std::string_view letters =
+            cp < 0 ? std::string_view{} : letter_folding::Fold(static_cast<char32_t>(cp));
         if (letters.empty()) {
             return std::nullopt;
         }
