@@ -47,6 +47,13 @@ void PlaceAtEnd(engine::GameObject& control) {
     rt.anchoredPosition = {};
 }
 
+void PlaceAtStart(engine::GameObject& control) {
+    engine::RectTransform& rt = control.rectTransform();
+    rt.anchorMin = rt.anchorMax = {0, 0.5f};
+    rt.pivot = {0, 0.5f};
+    rt.anchoredPosition = {};
+}
+
 std::vector<engine::GameObject*> MakeRowOfSlots(std::string name, engine::GameObject* parent, float height,
                                                 int count, float gap) {
     engine::GameObject* row = MakeObject(std::move(name), parent);

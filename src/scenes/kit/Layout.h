@@ -27,6 +27,8 @@ engine::GameObject* MakeSpacer(engine::GameObject* column, float height);
 
 // Keeps the control's size and puts it at the middle of its parent's right edge (a toggle in a row).
 void PlaceAtEnd(engine::GameObject& control);
+// The same at the middle of its parent's left edge.
+void PlaceAtStart(engine::GameObject& control);
 
 // A row `height` tall cut across into `count` slots of equal width, `gap` apart ("name/Slot0", ...), for
 // controls side by side: make each control in its slot and Stretch() it.
