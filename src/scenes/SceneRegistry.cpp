@@ -8,11 +8,13 @@
 #include "menus/StartDictionary.h"
 #include "scenes/BoardGameScene.h"
 #include "scenes/KitDemoScene.h"
+#include "scenes/StatisticsScene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kBoardGame), BuildBoardGameScene);
+    engine.RegisterScene(std::string(scene_names::kStatistics), BuildStatisticsScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);
 #endif
