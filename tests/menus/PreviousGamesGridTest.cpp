@@ -152,4 +152,19 @@ TEST_F(StatisticsPageTest, MiniGridsShowTheLettersAsTheGameWasPlayedWhateverTheS
     }
 }
 
+TEST_F(StatisticsPageTest, OnlyGamesThatScoredGetACard) {
+    settings::WriteTopGame(1, "not a record");
+    settings::WriteTopGame(2, RecordText(0));
+    settings::WriteTopGame(3, RecordText(-5));
+    settings::WriteTopGame(4, RecordText(3));
+    settings::WriteTopGame(9, RecordText(7));
+    ASSERT_TRUE(app.engine().LoadSceneNow("Statistics"));
+    app.RunFrames(2);
+    const std::vector<CPreviousGamesGrid*> pages = engine::FindObjectsOfType<CPreviousGamesGrid>();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0]->m_Cards.size(), 2u);
+    EXPECT_EQ(pages[0]->m_Cards[0]->name(), "PreviousGame_1");
+    EXPECT_EQ(pages[0]->m_Cards[1]->name(), "PreviousGame_2");
+}
+
 }  // namespace
