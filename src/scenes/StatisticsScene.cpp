@@ -48,17 +48,18 @@ void BuildStatisticsScene(engine::GameObject& sceneRoot) {
     statistics->m_UITextPointsScored = points.figure;
     statistics->m_UITextButtonPointsScored = points.caption;
 
-    // Shown in the list's place until there is a game to show.
+    const CardList list = MakeCardList("UIScrollRect", page.content, true);
+    FillRemainingHeight(list.scroll->gameObject());
+    statistics->m_UIScrollRect = list.scroll;
+
+    // At the top of the empty list until there is a game to show.
     LabelOptions empty;
     empty.role = TextRole::Body;
     empty.muted = true;
     empty.alignment = engine::TextAnchor::MiddleCenter;
-    statistics->m_UITextNoGameYet = MakeText("UITextNoGameYet", page.content, "", empty);
-    SetHeight(statistics->m_UITextNoGameYet->gameObject(), 2 * theme::kButtonHeight);
-
-    const CardList list = MakeCardList("UIScrollRect", page.content, true);
-    FillRemainingHeight(list.scroll->gameObject());
-    statistics->m_UIScrollRect = list.scroll;
+    statistics->m_UITextNoGameYet = MakeText("UITextNoGameYet", &list.scroll->gameObject(), "", empty);
+    Place(statistics->m_UITextNoGameYet->gameObject(),
+          {{0.5f, 1}, {0.5f, 1}, {0, 0}, {theme::kButtonWidth, 2 * theme::kButtonHeight}});
 
     auto* previous = list.content->AddComponent<CPreviousGamesGrid>();
     previous->m_CardTemplate = MakePreviousGameCard;
