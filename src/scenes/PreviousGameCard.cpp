@@ -23,12 +23,14 @@ constexpr float kRankSize = 76;
 constexpr float kGridSide = kPreviousGameCardHeight - 2 * kEdge;
 // The left edge of the figures and texts, right of the grid.
 constexpr float kRightLeft = kEdge + kRankSize + theme::kSpaceS + kGridSide + theme::kSpaceM;
-constexpr float kFigureWidth = 236;
+// Two figures side by side from there fill a card as wide as the reference screen's list; on a wider
+// screen they stay beside the grid, over the texts.
+constexpr float kFigureWidth = 234;
 constexpr float kFigureHeight = 150;
 
-// Keeps the rectangle at the card's top-right, `right` in from the right edge.
-void PlaceTopRight(engine::GameObject& object, float right, engine::Vec2 size) {
-    Place(object, {{1, 1}, {1, 1}, {-right, -kEdge}, size});
+// Keeps the rectangle at the card's top, `left` in from the left edge.
+void PlaceTopLeft(engine::GameObject& object, float left) {
+    Place(object, {{0, 1}, {0, 1}, {left, -kEdge}, {kFigureWidth, kFigureHeight}});
 }
 
 }  // namespace
@@ -48,11 +50,11 @@ engine::GameObject* MakePreviousGameCard(engine::GameObject* parent) {
     // On the card's surface the figures sit on tiles of the background's colour.
     const kit::FigureTileOptions figures{kit::OnSurface::Background, kit::TextRole::Title,
                                          kit::TextRole::Tiny};
+    kit::FigureTile score = kit::MakeFigureTile("ImageScore", card, "TextTitle", "TextScore", figures);
+    PlaceTopLeft(*score.tile, kRightLeft);
     kit::FigureTile words =
         kit::MakeFigureTile("ImageWordsFound", card, "TextTitle", "TextWordsFound", figures);
-    PlaceTopRight(*words.tile, kEdge, {kFigureWidth, kFigureHeight});
-    kit::FigureTile score = kit::MakeFigureTile("ImageScore", card, "TextTitle", "TextScore", figures);
-    PlaceTopRight(*score.tile, kEdge + kFigureWidth + theme::kSpaceS, {kFigureWidth, kFigureHeight});
+    PlaceTopLeft(*words.tile, kRightLeft + kFigureWidth + theme::kSpaceS);
 
     engine::Button* replay =
         kit::MakeIconButton("ButtonReplay", card, kit::Icon::Replay, kit::OnSurface::Primary);
