@@ -53,6 +53,7 @@ CardList MakeCardList(std::string name, engine::GameObject* parent, bool grid) {
 engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float height) {
     engine::GameObject* card = MakeObject(std::move(name), parent);
     card->rectTransform().sizeDelta = {theme::kButtonWidth, height};
+    card->rectTransform().contentInsideRect = true;
     auto* image = card->AddComponent<engine::Image>();
     image->color = theme::kSurface;
     image->cornerRadius = theme::kRadiusCard;
@@ -64,6 +65,7 @@ engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float
 engine::GameObject* MakeMarkableCard(std::string name, engine::GameObject* parent, float height) {
     engine::GameObject* card = MakeObject(std::move(name), parent);
     card->rectTransform().sizeDelta = {theme::kButtonWidth, height};
+    card->rectTransform().contentInsideRect = true;
     engine::GameObject* mark = MakeObject("Mark", card);
     Stretch(*mark);
     auto* ring = mark->AddComponent<engine::Image>();
