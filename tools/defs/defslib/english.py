@@ -1,13 +1,18 @@
 """Assembles the English definitions: WordNet and Wiktionary glosses, "form of" lines."""
 
 from . import gloss as gloss_text
-from .english_forms import HEADINGS, EnglishForms
+from . import thesaurus as thesaurus_text
+from .english_forms import HEADINGS, EnglishForms, base_of
 from .entries import WordEntries
 from .folding import fold_word
+from .form_meanings import FormMeanings
 
 # WordNet lists up to dozens of senses; the most frequent ones are enough here.
 MAX_WORDNET_SENSES = 20
 MAX_WIKDICT_GLOSSES = 10
+MAX_GCIDE_SENSES = 6
+SYNONYMS_LABEL = "Synonyms: "
+_THESAURUS_HEADINGS = {"noun": "Noun", "verb": "Verb", "adj": "Adjective", "adv": "Adverb"}
 
 _SOURCE_HEADINGS = {
     "n": "Noun", "v": "Verb", "adj": "Adjective", "adv": "Adverb",
@@ -17,8 +22,14 @@ _SOURCE_HEADINGS = {
 }
 
 
-def build(word_list, wordnet, exceptions, glosses):
-    """WordEntries for the words of word_list."""
+def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, form_meanings=True,
+          other_lemmas=True):
+    """WordEntries for the words of word_list.
+
+    WordNet and the Wiktionary glosses first; GCIDE's senses for the words
+    neither defines; then the forms of every noun and verb a source defines;
+    the thesaurus's synonyms last, for words still without a meaning.
+    """
     entries = WordEntries(merge_same_heading=True)
     words = sorted(word_list)
     for word in words:
@@ -39,7 +50,9 @@ def build(word_list, wordnet, exceptions, glosses):
         lines = [line for line in map(gloss_text.clean, texts) if labels.keep(line, spelling)]
         lines = gloss_text.central_first(lines)[:MAX_WIKDICT_GLOSSES]
         entries.add(word, spelling, "gloss", heading, lines)
-    forms = EnglishForms(wordnet, exceptions)
+    if gcide:
+        _add_gcide(entries, words, gcide)
+    forms = EnglishForms(wordnet, exceptions, _other_lemmas(glosses, gcide or {}) if other_lemmas else None)
     for word in words:
         spelling = word.lower()
         for heading, line in forms.lines(spelling):
@@ -47,4 +60,50 @@ def build(word_list, wordnet, exceptions, glosses):
             said = " ".join(entries.lines(word, spelling, "gloss", heading)).lower()
             if line.split(" of ")[0].lower() + " of" not in said:
                 entries.add(word, spelling, "form", heading, [line])
+    meanings = FormMeanings(entries, fold_word, base_of, lambda line: line, lambda heading: heading, ": ")
+    if thesaurus:
+        _add_synonyms(entries, words, thesaurus, meanings)
+    if form_meanings:
+        entries.form_meanings = meanings
     return entries
+
+
+def _other_lemmas(glosses, gcide):
+    """Nouns and verbs that the Wiktionary glosses or GCIDE define."""
+    lemmas = {"noun": set(), "verb": set()}
+    for (spelling, pos) in glosses:
+        if pos in ("n", "v") and spelling.islower() and " " not in spelling:
+            lemmas["noun" if pos == "n" else "verb"].add(spelling)
+    for spelling, items in gcide.items():
+        for heading, _ in items:
+            if heading in ("Noun", "Verb") and " " not in spelling:
+                lemmas[heading.lower()].add(spelling)
+    return lemmas
+
+
+def _add_gcide(entries, words, gcide):
+    for word in words:
+        if entries.has_kind(word, "gloss"):
+            continue
+        spelling = word.lower()
+        for heading, senses in gcide.get(spelling, ()):
+            lines = [line for line in map(gloss_text.clean, senses) if line]
+            entries.add(word, spelling, "gloss", heading, lines[:MAX_GCIDE_SENSES])
+
+
+def _add_synonyms(entries, words, thesaurus, meanings):
+    """Synonyms for words with neither a gloss nor a form whose base has one."""
+    for word in words:
+        if entries.has_kind(word, "gloss"):
+            continue
+        spelling = word.lower()
+        explained = any(meanings.meanings(base_of(line), heading)
+                        for heading, lines in entries.form_headings(word, spelling).items()
+                        for line in lines if base_of(line))
+        if explained:
+            continue
+        for pos, synonyms in thesaurus_text.close_synonyms(thesaurus, spelling, closest_first=False):
+            heading = _THESAURUS_HEADINGS.get(pos.split()[0].lower())
+            if heading and synonyms:
+                entries.add(word, spelling, "gloss", heading,
+                            [thesaurus_text.synonyms_line(SYNONYMS_LABEL, synonyms)])

@@ -67,8 +67,10 @@ def _participles_among(forms):
 class EnglishForms:
     """Form-of lines, given WordNet's lemmas and exception lists."""
 
-    def __init__(self, wordnet, exceptions):
+    def __init__(self, wordnet, exceptions, other_lemmas=None):
         self._wordnet = wordnet
+        # pos -> lemmas that other sources define ("sunbed", "kuna"), for the regular forms.
+        self._other_lemmas = other_lemmas or {}
         self._exceptions = exceptions
         self._past_forms = {}  # verb base -> its irregular past forms
         for form, bases in exceptions.get("verb", {}).items():
@@ -88,6 +90,9 @@ class EnglishForms:
                     result.append((HEADINGS[pos], line))
         return result
 
+    def _is_lemma(self, pos, word):
+        return self._wordnet.is_lemma(pos, word) or word in self._other_lemmas.get(pos, ())
+
     def _regular_bases(self, form, pos, rules, extra=(), silent_e_kept=False):
         """Lemmas of pos that the rules derive the form from.
 
@@ -101,10 +106,10 @@ class EnglishForms:
         bases = []
         for suffix, ending in rules:
             base = _strip(form, suffix, ending)
-            if base and len(base) >= 2 and base not in bases and wordnet.is_lemma(pos, base):
+            if base and len(base) >= 2 and base not in bases and self._is_lemma(pos, base):
                 bases.append(base)
         for base in extra:
-            if base and base not in bases and wordnet.is_lemma(pos, base):
+            if base and base not in bases and self._is_lemma(pos, base):
                 bases.append(base)
         for base in list(bases):
             if base + "e" in bases:
@@ -168,3 +173,17 @@ class EnglishForms:
             extra = [_undoubled(form, suffix), _strip(form, "i" + suffix, "y")]
             lines += ["%s of %s." % (kind, b) for b in self._regular_bases(form, pos, rules, extra)]
         return lines
+
+
+_FORM_WORDINGS = ("Plural of ", "Third-person singular present of ", "Past tense and past participle of ",
+                  "Present participle of ", "Past participle of ", "Past tense of ", "Comparative of ",
+                  "Superlative of ", "First-person singular present of ", "Second-person singular and plural ",
+                  "First- and third-person singular past tense of ")
+
+
+def base_of(line):
+    """The base word of a form line ("Plural of hem." -> "hem"), or None."""
+    if not line.startswith(_FORM_WORDINGS) or not line.endswith("."):
+        return None
+    base = line[:-1].rsplit(" of ", 1)[-1].strip()
+    return base or None

@@ -17,6 +17,8 @@ class WordEntries:
         # English writes "Plural of cat." under the same "Noun" heading as the
         # glosses; French names its forms under headings of their own.
         self._merge = merge_same_heading
+        # Rewrites form lines (heading, lines, has_own_gloss) -> lines; see form_meanings.
+        self.form_meanings = None
 
     def add(self, word, spelling, kind, heading, lines):
         headings = self._words.setdefault(word, {}).setdefault(spelling, {}).setdefault(kind, {})
@@ -27,6 +29,12 @@ class WordEntries:
 
     def lines(self, word, spelling, kind, heading):
         return self._words.get(word, {}).get(spelling, {}).get(kind, {}).get(heading, [])
+
+    def gloss_headings(self, word, spelling):
+        return self._words.get(word, {}).get(spelling, {}).get("gloss", {})
+
+    def form_headings(self, word, spelling):
+        return self._words.get(word, {}).get(spelling, {}).get("form", {})
 
     def words(self):
         return self._words.keys()
@@ -45,6 +53,9 @@ class WordEntries:
             kinds = self._words[word][spelling]
             glosses = {h: list(lines) for h, lines in kinds.get("gloss", {}).items()}
             forms = dict(kinds.get("form", {}))
+            if self.form_meanings:
+                own = any(glosses.values())
+                forms = {h: self.form_meanings(h, lines, own or h in glosses) for h, lines in forms.items()}
             if self._merge:
                 for heading in list(forms):
                     if heading in glosses:

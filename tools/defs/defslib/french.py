@@ -1,15 +1,34 @@
 """Assembles the French definitions: Wiktionary glosses of lemmas, shorthand for their forms."""
 
 from . import gloss as gloss_text
+from . import thesaurus as thesaurus_text
 from .entries import WordEntries
 from .folding import fold_word
-from .french_forms import FrenchForms, line_order
+from .form_meanings import FormMeanings
+from .french_forms import HEADING_ADJECTIVE as FORM_ADJECTIVE
+from .french_forms import HEADING_NOUN as FORM_NOUN
+from .french_forms import HEADING_VERB as FORM_VERB
+from .french_forms import FrenchForms, base_of, expand, line_order
 
 HEADING_NOUN = "Nom commun"
 HEADING_ADJECTIVE = "Adjectif"
 HEADING_VERB = "Verbe"
 HEADING_ADVERB = "Adverbe"
 HEADING_FALLBACK = "Définition"
+SYNONYMS_LABEL = "Synonymes : "
+
+
+def _form_more_meanings(heading):
+    # A French verb has some fifty forms, each of which would repeat its base's meanings: the joined line
+    # alone keeps the files small; a noun or adjective form shows one meaning more.
+    return 0 if heading == FORM_VERB else 1
+
+_FORM_BASE_HEADINGS = {FORM_VERB: HEADING_VERB, FORM_NOUN: HEADING_NOUN, FORM_ADJECTIVE: HEADING_ADJECTIVE}
+_THESAURUS_HEADINGS = {
+    "Nom": HEADING_NOUN, "Verbe": HEADING_VERB, "Adjectif": HEADING_ADJECTIVE, "Adverbe": HEADING_ADVERB,
+    "Pronom": "Pronom", "Interjection": "Interjection", "Preposition": "Préposition",
+    "Determinant": "Déterminant", "Conjonction": "Conjonction",
+}
 
 _SOURCE_HEADINGS = {
     "n": HEADING_NOUN, "n, masc": HEADING_NOUN, "n, fem": HEADING_NOUN,
@@ -58,8 +77,9 @@ def _is_common_word(spelling):
     return bool(spelling) and not spelling[0].isupper()
 
 
-def build(word_list, readings, glosses):
-    """WordEntries for the words of word_list."""
+def build(word_list, readings, glosses, thesaurus=None, form_meanings=True):
+    """WordEntries for the words of word_list: Wiktionary glosses, the thesaurus's synonyms for the words
+    without one, and the forms, which show their base word's meaning."""
     entries = WordEntries()
     closed_class = _closed_class_headings(readings)
     labels = gloss_text.LabelFilter(glosses, min_uses=1)
@@ -73,8 +93,27 @@ def build(word_list, readings, glosses):
         lines = [line for line in map(gloss_text.clean, texts) if labels.keep(line, spelling)]
         lines = gloss_text.central_first(lines)
         entries.add(word, spelling, "gloss", heading or HEADING_FALLBACK, lines)
+    if thesaurus:
+        _add_synonyms(entries, word_list, thesaurus)
     _add_forms(entries, word_list, readings, glosses)
+    if form_meanings:
+        entries.form_meanings = FormMeanings(entries, fold_word, base_of, expand,
+                                             lambda heading: _FORM_BASE_HEADINGS.get(heading, heading), " : ",
+                                             more_meanings=_form_more_meanings)
     return entries
+
+
+def _add_synonyms(entries, word_list, thesaurus):
+    for spelling in sorted(thesaurus):
+        word = fold_word(spelling)
+        if word not in word_list or not _is_common_word(spelling) or entries.has_kind(word, "gloss"):
+            continue
+        for pos, synonyms in thesaurus_text.close_synonyms(thesaurus, spelling, closest_first=True):
+            # The thesaurus groups several parts of speech at times ("Adjectif Nom"): no heading says which.
+            heading = _THESAURUS_HEADINGS.get(pos, HEADING_FALLBACK)
+            if synonyms:
+                entries.add(word, spelling, "gloss", heading,
+                            [thesaurus_text.synonyms_line(SYNONYMS_LABEL, synonyms)])
 
 
 def _add_forms(entries, word_list, readings, glosses):
