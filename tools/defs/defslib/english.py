@@ -55,7 +55,7 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
     forms = EnglishForms(wordnet, exceptions, _other_lemmas(glosses, gcide or {}) if other_lemmas else None)
     for word in words:
         spelling = word.lower()
-        for heading, line in forms.lines(spelling):
+        for heading, line in forms.lines(spelling, short_bases=not entries.has_kind(word, "gloss")):
             # "better" already reads "(comparative of good) ..." in its glosses.
             said = " ".join(entries.lines(word, spelling, "gloss", heading)).lower()
             if line.split(" of ")[0].lower() + " of" not in said:

@@ -71,6 +71,7 @@ class EnglishForms:
         self._wordnet = wordnet
         # pos -> lemmas that other sources define ("sunbed", "kuna"), for the regular forms.
         self._other_lemmas = other_lemmas or {}
+        self._short_bases = False
         self._exceptions = exceptions
         self._past_forms = {}  # verb base -> its irregular past forms
         for form, bases in exceptions.get("verb", {}).items():
@@ -80,8 +81,14 @@ class EnglishForms:
                 if not (form.endswith("s") and len(form) > len(base)):
                     self._past_forms.setdefault(base, []).append(form)
 
-    def lines(self, form):
-        """[(heading, line)] for a lower-case word, in part-of-speech order."""
+    def lines(self, form, short_bases=False):
+        """[(heading, line)] for a lower-case word, in part-of-speech order.
+
+        With short_bases, a two-letter base with a sense of its own in lower case counts too ("tes" is
+        the plural of "te"): meant for a word that has no gloss of its own, where a wrong "Plural of ha."
+        for "has" cannot arise.
+        """
+        self._short_bases = short_bases
         result = []
         for pos, make in (("noun", self._noun), ("verb", self._verb), ("adj", self._adjective),
                           ("adv", self._adjective)):
@@ -121,7 +128,13 @@ class EnglishForms:
             # A lemma in its own right: believe the rule only for a base in common use.
             bases = [b for b in bases if wordnet.tagged_senses(pos, b) > 0]
         # Two letters are mostly symbols and abbreviations ("has" is not the plural of "ha").
-        return [b for b in bases if len(b) > 2 or wordnet.tagged_senses(pos, b) > 0]
+        return [b for b in bases if len(b) > 2 or wordnet.tagged_senses(pos, b) > 0
+                or (self._short_bases and self._lower_case_lemma(pos, b))]
+
+    def _lower_case_lemma(self, pos, word):
+        if word in self._other_lemmas.get(pos, ()):
+            return True
+        return any(not spelling[0].isupper() for spelling, _ in self._wordnet.glosses(pos, word))
 
     def _noun(self, form, pos):
         if form in self._exceptions["noun"]:
