@@ -24,6 +24,7 @@ TEST(ClassifyFullDefinition, TellsMeaningsFromFormLinesAndNothing) {
         {"<color=black>Noun</color>\n\n\u2022 Plural of hem: the edge of a piece of cloth.\n\n",
          Meaning::Meaning},
         {"<color=black>Verbe</color>\n\n\u2022 Synonymes : feindre, imiter.\n\n", Meaning::Meaning},
+        {"<color=black>Pronoun</color>\n\n\u2022 Third-person plural pronoun.\n\n", Meaning::Meaning},
         {"<color=black>Noun</color>\n\n\u2022 Plural of hem.\n\n<color=black>Verb</color>\n\n\u2022 To "
          "sew.\n\n",
          Meaning::Meaning},

@@ -23,7 +23,9 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from defslib import english, french, gcide, grammalecte, licences, sources, thesaurus, wikdict, wordnet  # noqa: E402
+from defslib import damage, english, french, gcide, grammalecte, licences, sources, thesaurus, wikdict, wordnet  # noqa: E402
+from defslib.folding import fold_word  # noqa: E402
+from defslib.french_forms import expand  # noqa: E402
 from defslib.folding import read_word_list  # noqa: E402
 from defslib.store import write_store  # noqa: E402
 from defslib.summary import summarize, write_summary  # noqa: E402
@@ -43,7 +45,8 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
         entries = french.build(word_list, grammalecte.read_lexicon(),
                                wikdict.read_glosses(sources.french_editions()),
                                thesaurus.read_thesaurus(sources.FRENCH_THESAURUS) if with_thesaurus else None,
-                               form_meanings="form-meanings" not in without)
+                               form_meanings="form-meanings" not in without,
+                               tag_labels=grammalecte.tag_labels())
         folder, nb_files = "dic-fr-full", FRENCH_FILES
     else:
         entries = english.build(word_list, wordnet.WordNet(wordnet_dict), wordnet.read_exceptions(),
@@ -55,11 +58,17 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
         folder, nb_files = "dic-en-full", ENGLISH_FILES
     records = entries.all_records()
     records = {w: r for w, r in records.items() if r}
+    damaged = []
+    for word, word_records in records.items():
+        damaged += damage.record_damage(word, word_records, lambda s: fold_word(s) in word_list,
+                                        expand if language == "fr" else (lambda line: line))
+    if damaged:
+        return language, None, damaged, time.monotonic() - started
     _, total = write_store(os.path.join(out_dir, folder), records, nb_files)
     summary = summarize(language, word_list, entries, records, nb_files, total)
     if summary_dir:
         write_summary(summary_dir, language, summary, records.keys())
-    return language, summary, time.monotonic() - started
+    return language, summary, [], time.monotonic() - started
 
 
 def main(argv):
@@ -88,7 +97,14 @@ def main(argv):
     except sources.SourceMissing as error:
         print("build_definitions: error: %s" % error, file=sys.stderr)
         return 1
-    for language, summary, seconds in results:
+    damaged = [d for _, _, found, _ in results for d in found]
+    if damaged:
+        for word, heading, line, reason in damaged:
+            print("build_definitions: damaged line: %s [%s] %s: %s" % (word, heading, line, reason),
+                  file=sys.stderr)
+        print("build_definitions: error: %d damaged definition lines (above)" % len(damaged), file=sys.stderr)
+        return 1
+    for language, summary, _, seconds in results:
         print("%s: %d of %d words defined (%d with a gloss), %d files, %d bytes, %.1f s" % (
             language, summary["words_with_definition"], summary["words_in_list"],
             summary["words_with_gloss"], summary["files"], summary["bytes"], seconds))

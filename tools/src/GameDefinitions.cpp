@@ -61,9 +61,13 @@ private:
     std::string m_LastText;
 };
 
-// Lines that only name a form: the usual form wordings, with nothing after the base word.
+// Lines that only name a form: the usual form wordings naming a base word ("… of hem", "… de œuf", "… du
+// verbe simuler"), with nothing after it. "Third-person plural pronoun." says what a word is.
 bool IsFormOnly(std::string_view line) {
-    return IsFormOfDefinition(line) && line.find(':') == std::string_view::npos;
+    const bool namesBase = line.find(" of ") != std::string_view::npos ||
+                           line.find(" de ") != std::string_view::npos ||
+                           line.find(" du ") != std::string_view::npos;
+    return IsFormOfDefinition(line) && namesBase && line.find(':') == std::string_view::npos;
 }
 
 }  // namespace

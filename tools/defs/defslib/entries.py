@@ -5,7 +5,16 @@ heading names its spelling when the word has more than one, or when the one it
 has differs from the plain lower-case word.
 """
 
+import re
+
 from .store import Record
+
+_NOT_WORD = re.compile(r"[\W_]+")
+
+
+def sense_key(line):
+    """What two wordings of one sense share: the words, without case or punctuation."""
+    return _NOT_WORD.sub(" ", line.lower()).strip()
 
 
 class WordEntries:
@@ -30,6 +39,16 @@ class WordEntries:
     def lines(self, word, spelling, kind, heading):
         return self._words.get(word, {}).get(spelling, {}).get(kind, {}).get(heading, [])
 
+    def put_first(self, word, spelling, heading):
+        """Shows the heading's glosses before the spelling's other headings."""
+        headings = self._words.get(word, {}).get(spelling, {}).get("gloss", {})
+        if heading in headings:
+            lines = headings.pop(heading)
+            rest = dict(headings)
+            headings.clear()
+            headings[heading] = lines
+            headings.update(rest)
+
     def gloss_headings(self, word, spelling):
         return self._words.get(word, {}).get(spelling, {}).get("gloss", {})
 
@@ -48,8 +67,9 @@ class WordEntries:
         plain = word.lower()
         spellings = sorted(self._words[word], key=lambda s: (s != plain, s))
         chosen = {}
+        # A sense shows once per word, even when two spellings (abîme, abime) carry it.
+        seen = set()
         for spelling in spellings:
-            seen = set()
             kinds = self._words[word][spelling]
             glosses = {h: list(lines) for h, lines in kinds.get("gloss", {}).items()}
             forms = dict(kinds.get("form", {}))
@@ -62,17 +82,24 @@ class WordEntries:
                         glosses[heading] += forms.pop(heading)
             for kind, headings in (("gloss", glosses), ("form", forms)):
                 for heading, lines in headings.items():
-                    fresh = [line for line in lines if line not in seen]
-                    seen.update(fresh)
+                    fresh = []
+                    for line in lines:
+                        key = sense_key(line)
+                        if key not in seen:
+                            seen.add(key)
+                            fresh.append(line)
                     if fresh:
                         chosen.setdefault(kind, []).append((spelling, heading, fresh))
         named = {spelling for items in chosen.values() for spelling, _, _ in items}
+        # The exact spelling first (FUT is a form of être before it is fût's "Contenant."), its meanings
+        # before its forms; then the other spellings' meanings and forms.
+        items = [(spelling != plain, kind != "gloss", n, spelling, heading, lines)
+                 for kind in ("gloss", "form") for n, (spelling, heading, lines) in enumerate(chosen.get(kind, ()))]
         records = []
-        for kind in ("gloss", "form"):
-            for spelling, heading, lines in chosen.get(kind, ()):
-                if len(named) > 1 or spelling != plain:
-                    heading = "%s (%s)" % (heading, spelling)
-                records.append(Record(heading, lines))
+        for _, _, _, spelling, heading, lines in sorted(items, key=lambda item: item[:3]):
+            if len(named) > 1 or spelling != plain:
+                heading = "%s (%s)" % (heading, spelling)
+            records.append(Record(heading, lines))
         return records
 
     def all_records(self):

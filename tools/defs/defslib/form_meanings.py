@@ -8,6 +8,8 @@ then the form's other lines. Everything stays within the definition format:
 plain lines rank above the shorthand, so the joined lines are written first.
 """
 
+from .gloss import cut_at_boundary, repair_brackets
+
 DATED = ("(Vieilli)", "(Désuet)")
 SYNONYM_LABELS = ("Synonymes : ", "Synonyms: ")
 MORE_MEANINGS = 2
@@ -25,13 +27,13 @@ def _lower_first(text):
 def _short(text):
     if len(text) <= MAX_MEANING:
         return text
-    cut = text[:MAX_MEANING]
-    for mark in (". ", "; "):
-        stop = cut.rfind(mark)
-        if stop > MAX_MEANING // 3:
-            return cut[:stop + 1].rstrip(";") if mark == ". " else cut[:stop] + "."
-    space = cut.rfind(" ")
-    return cut[:space].rstrip(" ,;:") + "."
+    cut = cut_at_boundary(text, MAX_MEANING)
+    if not cut:
+        # No clause ends early enough: a meaning of ordinary length stays whole rather than end mid-phrase.
+        if len(text) <= 2 * MAX_MEANING:
+            return text
+        cut = text[:text.rfind(" ", 0, MAX_MEANING)].rstrip(" ,;:") + "."
+    return repair_brackets(cut)
 
 
 def join(form_text, meaning, separator):
