@@ -111,12 +111,12 @@ _ONLY_LABEL = re.compile(r"^\([^()]*\)\.?$")
 
 
 def central_first(lines):
-    """Lines in the order to show them: the source's order, with labelled senses after the plain ones.
+    """Lines in the order to show them: plain senses before labelled or one-word ones.
 
-    The game shows the first line as the short definition: the entry's first sense is its most common
-    one, and "(Figuré) ..." says less about the word than an unlabelled gloss.
+    The game shows the first line as the short definition; "(Figuré) ..." or a
+    bare "Organe." says less about the word than an unlabelled gloss.
     """
-    return sorted(lines, key=lambda line: line.startswith("("))
+    return sorted(lines, key=lambda line: (line.startswith("("), " " not in line))
 
 
 class LabelFilter:

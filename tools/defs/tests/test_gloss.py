@@ -58,7 +58,7 @@ class LabelFilterTest(unittest.TestCase):
 
     def test_central_senses_first(self):
         self.assertEqual(central_first(["(Figuré) Sens.", "Organe.", "Partie du corps.", "Autre sens."]),
-                         ["Organe.", "Partie du corps.", "Autre sens.", "(Figuré) Sens."])
+                         ["Partie du corps.", "Autre sens.", "Organe.", "(Figuré) Sens."])
 
 
 class WikDictTest(unittest.TestCase):
