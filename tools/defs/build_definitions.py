@@ -4,8 +4,9 @@
 Usage: build_definitions.py --out DIR --fr-words FILE --en-words FILE
                             [--wordnet-dict DIR] [--summary-dir DIR] [--without SOURCE ...]
 
-Writes DIR/dic-fr-full/{dic_KEY..., keys}, DIR/dic-en-full/{dic_KEY..., keys}
-and the sources' licences in DIR/licences/; with --summary-dir, also what
+Writes DIR/dic-fr-full/{dic_KEY..., keys}, DIR/dic-en-full/{dic_KEY..., keys},
+the record of the data's sources DIR/SOURCES.json and from it the licence
+notices in DIR/licences/ and the about page's DIR/about/sources_{en,fr}.txt; with --summary-dir, also what
 share of each word list has a definition. Only words of the given word lists
 (upper-case A-Z, one a line) get records. The output depends only on the
 installed sources and the word lists. --without leaves a source out (gcide,
@@ -23,7 +24,7 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from defslib import damage, english, french, gcide, grammalecte, licences, sources, thesaurus, wikdict, wordnet  # noqa: E402
+from defslib import credits, damage, english, french, gcide, grammalecte, sources, thesaurus, wikdict, wordnet  # noqa: E402
 from defslib.folding import fold_word  # noqa: E402
 from defslib.french_forms import expand  # noqa: E402
 from defslib.folding import read_word_list  # noqa: E402
@@ -87,7 +88,7 @@ def main(argv):
     try:
         sources.check_all(args.wordnet_dict)
         sources.check_files([args.fr_words, args.en_words], "the word lists are built first")
-        licences.write_definition_licences(args.out, args.wordnet_dict)
+        credits.write_credits(args.out, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
         jobs = [("fr", args.fr_words), ("en", args.en_words)]
         with ProcessPoolExecutor(max_workers=2) as pool:
             futures = [pool.submit(build_language, lang, args.out, path, summary_dir, args.wordnet_dict,
