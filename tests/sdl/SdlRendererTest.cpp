@@ -81,6 +81,11 @@ protected:
         app->engine().RegisterScene("test", build);
         ASSERT_TRUE(app->engine().LoadSceneNow("test"));
         app->Frame();
+        Shoot();
+    }
+
+    // Keeps a screenshot of the last frame.
+    void Shoot() {
         const std::string file = (folder / "shot.png").string();
         std::string error;
         ASSERT_TRUE(app->Screenshot(file, error)) << error;
@@ -175,15 +180,19 @@ TEST_F(SdlRendererTest, ImagesAreScaledTintedTurnedAndClipped) {
     ExpectColor(At(120 + 24, 730), kSky, "beside the small copy");
 }
 
-TEST_F(SdlRendererTest, ButtonsAndDialogPanelsHaveRoundedCorners) {
+TEST_F(SdlRendererTest, PlainImagesAreDrawnWithTheCornerRadiusTheySay) {
     Render([](GameObject& root) {
         GameObject::Create("Main Camera", &root)->AddComponent<Camera>()->backgroundColor = kSky;
         GameObject* canvas = MakeCanvas(root);
-        // A 400 x 200 unit button (200 x 100 pixels) and a square panel.
+        // A 400 x 200 unit button (200 x 100 pixels) and a square panel, both rounded by 36 units.
         Image* button = MakeImage(canvas, "ButtonReplay", {0, 400}, {400, 200}, kGreen);
         button->gameObject().AddComponent<Button>();
-        MakeImage(canvas, "DlgPause", {0, -400}, {400, 400}, kOrange);
+        button->cornerRadius = 36;
+        MakeImage(canvas, "DlgPause", {0, -400}, {400, 400}, kOrange)->cornerRadius = 36;
         MakeImage(canvas, "Square", {0, 0}, {400, 200}, kBrown);
+        // Neither a control nor a name makes corners round: only the radius does.
+        Image* squareButton = MakeImage(canvas, "DlgSquareButton", {0, 800}, {400, 100}, kBrown);
+        squareButton->gameObject().AddComponent<Button>();
     });
     ExpectColor(At(270, 680), kGreen, "button centre");
     ExpectColor(At(171, 679), kGreen, "button's left edge");
@@ -191,6 +200,7 @@ TEST_F(SdlRendererTest, ButtonsAndDialogPanelsHaveRoundedCorners) {
     ExpectColor(At(270, 280), kOrange, "panel centre");
     ExpectColor(At(171, 379), kSky, "panel's corner is cut");
     ExpectColor(At(171, 529), kBrown, "a plain image keeps its corners");
+    ExpectColor(At(171, 904), kBrown, "a button without a radius keeps its corners");
 }
 
 // The rows of the screenshot (engine y, bottom-up) between x0 and x1 holding a pixel far from the background.
@@ -275,6 +285,39 @@ TEST_F(SdlRendererTest, TextInputIsOnExactlyWhileAFieldHasTheFocus) {
     field->DeactivateInputField();
     app->Frame();
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(SdlRendererTest, TheFocusedFieldShowsTheCaretItAsksFor) {
+    InputField* field = nullptr;
+    Render([&](GameObject& root) {
+        GameObject* canvas = MakeCanvas(root);
+        GameObject* o = GameObject::Create("InputWord", canvas);
+        o->rectTransform().sizeDelta = {600, 100};
+        o->AddComponent<Image>()->color = Color::White();
+        field = o->AddComponent<InputField>();
+        field->caretWidth = 8;
+        field->caretColor = kRed;
+        GameObject* label = GameObject::Create("Text", o);
+        label->rectTransform().anchorMin = {0, 0};
+        label->rectTransform().anchorMax = {1, 1};
+        label->rectTransform().sizeDelta = {0, 0};
+        field->textComponent = label->AddComponent<Text>();
+        field->textComponent->fontSize = 40;
+        field->textComponent->alignment = TextAnchor::MiddleLeft;
+    });
+    // Empty field: the caret stands at the left edge (one caret width in), half scale on the screen.
+    const int caretX = 270 + (-300 + 8 + 4) / 2;
+    ExpectColor(At(caretX, 480), Color::White(), "no caret without the focus");
+    field->ActivateInputField();
+    app->Frame();
+    Shoot();
+    ExpectColor(At(caretX, 480), kRed, "the caret of the focused field");
+    ExpectColor(At(caretX, 480 + 20), Color::White(), "the caret is a line high, not the field's height");
+    field->caretWidth = 0;
+    app->Frame();
+    Shoot();
+    ExpectColor(At(caretX, 480), Color::White(), "no caret asked for");
+    field->DeactivateInputField();
 }
 
 TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {

@@ -30,7 +30,6 @@ private:
 
 // Rows shorter than this are hard to hit with a finger (in canvas units of the 1080-wide reference).
 constexpr float kMinimumRowHeight = 40;
-constexpr float kLabelInset = 10;
 }  // namespace
 
 void Dropdown::SetValueWithoutNotify(int value) {
@@ -121,7 +120,9 @@ void Dropdown::Show() {
     panelTransform.pivot = {0, 1};
     panelTransform.sizeDelta = {width, total};
     panelTransform.SetPosition(rootTransform.TransformPoint({x0, top, 0}));
-    panel->AddComponent<Image>()->color = listColor;
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->color = listColor;
+    panelImage->cornerRadius = listCornerRadius;
 
     for (std::size_t i = 0; i < options.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -131,7 +132,9 @@ void Dropdown::Show() {
         itemTransform.pivot = {0, 1};
         itemTransform.sizeDelta = {width, rowHeight};
         itemTransform.anchoredPosition = {0, -rowHeight * static_cast<float>(i)};
-        item->AddComponent<Image>()->color = index == m_Value ? selectedItemColor : listColor;
+        auto* itemImage = item->AddComponent<Image>();
+        itemImage->color = index == m_Value ? selectedItemColor : listColor;
+        itemImage->cornerRadius = listCornerRadius;
         item->AddComponent<Button>()->onClick.AddListener(*this, [this, index] {
             SetValue(index);
             Hide();
@@ -141,7 +144,7 @@ void Dropdown::Show() {
         RectTransform& labelTransform = label->rectTransform();
         labelTransform.anchorMin = {0, 0};
         labelTransform.anchorMax = {1, 1};
-        labelTransform.sizeDelta = {-2 * kLabelInset, 0};
+        labelTransform.sizeDelta = {-2 * itemLabelInset, 0};
         Text* text = label->AddComponent<Text>();
         text->SetText(options[i].text);
         text->fontSize = fontSize;
