@@ -187,6 +187,18 @@ def record(tools_dir):
             "file": "Apache-2.0-Roboto.txt",
             "written_by": "assets",
         },
+        {
+            "name": "Material Icons (Material Design Authors, Jossef Harush)",
+            "package": "Debian fonts-material-design-icons-iconfont",
+            "version_of": ("debian", "fonts-material-design-icons-iconfont"),
+            "licence": "Apache-2.0",
+            "taken": "the icons of the buttons",
+            "about_en": "the icons from the Material Icons font, under the Apache License 2.0",
+            "about_fr": "les icônes de la police Material Icons, sous licence Apache 2.0",
+            # Written by the assets step, which draws the icons.
+            "file": "Apache-2.0-MaterialIcons.txt",
+            "written_by": "assets",
+        },
     ]
 
 
@@ -233,12 +245,12 @@ def about_paragraph(entries, language):
     """The sources paragraph of the about page, in "en" or "fr"."""
     items = [entry["about_" + language] for entry in entries]
     if language == "fr":
-        head = "Les mots, les définitions et les lettres du jeu viennent de : "
+        head = "Les mots, les définitions, les lettres et les icônes du jeu viennent de : "
         tail = ("Les définitions sont abrégées automatiquement ; une forme d'un mot montre le sens du mot "
                 "dont elle est la forme. Les textes des licences sont dans le dossier licences des données "
                 "du jeu.")
     else:
-        head = "The game's words, definitions and letters come from: "
+        head = "The game's words, definitions, letters and icons come from: "
         tail = ("The definitions are shortened automatically; a form of a word shows the meaning of the word "
                 "it is a form of. The licence texts are in the licences folder of the game's data.")
     return head + (" ; " if language == "fr" else "; ").join(items) + ".\n\n" + tail + "\n"
