@@ -113,7 +113,7 @@ def _other_lemmas(glosses, gcide):
 
 # GCIDE's notes that a word is a form of another ("Pl. of Mouse.", "imp. & p. p. of Go."): the form lines
 # say that, with the base's meaning.
-_GCIDE_FORM_NOTE = re.compile(r"^(?:obs\.\s*)?(?:pl\.|imp\.|p\.\s*p\.|p\.\s*pr\.|pres\.|3d pers\.|superl\.|"
+_GCIDE_FORM_NOTE = re.compile(r"^(?:obs\.\s*)?(?:pl\.|imp\.|p\.\s*p\.|p\.\s*pr\.|pres\.|[23]d pers\.|superl\.|"
                               r"compar\.)[^;]*? of ", re.IGNORECASE)
 
 

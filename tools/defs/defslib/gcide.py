@@ -19,17 +19,23 @@ _NUMBER = re.compile(r"^(?:\d+\.|\([a-z]\))\s+")
 _CITATION = re.compile(r"\s*(?:\"[^\"]*\"\s*)?--\s*[A-Z][^\"]*$")
 _EXAMPLE = re.compile(r";\s*as,.*$")
 _SPACES = re.compile(r"\s+")
+# A bare cross-reference ("See {Eke}. [Obs.]") or what an affix does says nothing of the word itself.
+_NOT_A_MEANING = re.compile(r"^(?:See \{[^}]*\}\.?(?:\s*\[[^\]]*\])?\.?$|An? (?:prefix|suffix|combining form)\b)")
 _PRONUNCIATION = re.compile(r"^\s*(?:\([^)]*\))?\s*,?\s*")
+
+
+# After a headword's spelling ("\\Hem\\", "\\An"nat\\"), an optional pronunciation, a comma and the part
+# of speech; an entry may name several spellings before it ("Ann \\Ann\\, Annat \\An"nat\\, n.").
+_AFTER_SPELLING = re.compile(r"\\\s*(?:\([^)]*\))?\s*,\s*([a-z][^\[]*)")
 
 
 def _heading(header):
     """The heading of a headword line's part of speech, or None."""
-    parts = header.split("\\", 2)
-    # After the headword's spelling: an optional pronunciation in parentheses, a comma, the part of speech.
-    after = _PRONUNCIATION.sub("", parts[2]) if len(parts) == 3 else ""
-    for abbreviation, heading in _PARTS_OF_SPEECH:
-        if after.startswith(abbreviation):
-            return heading
+    for match in _AFTER_SPELLING.finditer(header):
+        after = match.group(1)
+        for abbreviation, heading in _PARTS_OF_SPEECH:
+            if after.startswith(abbreviation):
+                return heading
     return None
 
 
@@ -63,6 +69,9 @@ def senses(text):
         sense = _NUMBER.sub("", sense.strip())
         if not sense or sense.startswith(("Syn:", "Note:", "{", "Usage:", "[")):
             continue
+        meaning = _CITATION.sub("", sense).strip()
+        if _NOT_A_MEANING.match(meaning):
+            continue
         sense = _ACCENT.sub(r"\2", sense).replace("{", "").replace("}", "")
         sense = _CITATION.sub("", sense)
         sense = _EXAMPLE.sub("", sense)
@@ -72,11 +81,16 @@ def senses(text):
     return headword, _heading(header), result
 
 
+# The heading of an entry whose headword line names no part of speech ("Nas \\Nas\\ [Contr. fr. ne has.]").
+HEADING_OTHER = "Definition"
+
+
 def read_senses(index_path, dict_path):
     """{lower-case headword: [(heading, [senses])]} in file order."""
     entries = {}
     for text in dictd.read_entries(index_path, dict_path, errors="replace"):
         headword, heading, found = senses(text)
-        if heading and found and headword:
+        heading = heading or HEADING_OTHER
+        if found and headword:
             entries.setdefault(headword.lower(), []).append((heading, found))
     return entries

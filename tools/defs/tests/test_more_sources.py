@@ -23,6 +23,11 @@ class GcideTest(unittest.TestCase):
             "The edge or border of a garment or cloth, doubled over and sewed, to strengthen it and prevent "
             "raveling.", "Border; edge; margin."]))
         self.assertEqual(gcide.senses(NOR), ("Nor", "Conjunction", ["A negative connective or particle"]))
+        # Two spellings before the part of speech; a bare cross-reference is no meaning.
+        self.assertEqual(gcide.senses('Ann \\Ann\\, Annat \\An"nat\\, n. [LL. annata.]\n   A half year\'s stipend.\n'),
+                         ("Ann", "Noun", ["A half year's stipend."]))
+        self.assertEqual(gcide.senses("Eek \\Eek\\, v. t.\n   See {Eke}. [Obs.] --Spenser.\n   [1913 Webster]\n"),
+                         ("Eek", "Verb", []))
 
 
 class ThesaurusTest(unittest.TestCase):
