@@ -71,6 +71,7 @@ constexpr Expected kEnglish[] = {
     {"RAN", "Past tense of run: move fast by using one's feet"},
     {"WAS", "First- and third-person singular past tense of be: "},
     {"IS", "Third-person singular present of be: "},
+    {"ARE", "Second-person singular and plural present of be: "},
     {"HAS", "Third-person singular present of have: have or possess"},
     {"IN", "Contained by."},
     {"HE", "Personal pronoun \"he\"."},

@@ -5,10 +5,10 @@ import re
 from . import damage
 from . import gloss as gloss_text
 from . import thesaurus as thesaurus_text
-from .english_forms import HEADINGS, EnglishForms, base_of
+from .english_forms import HEADINGS, IRREGULAR_VERB_LINES, EnglishForms, base_of
 from .entries import WordEntries
 from .folding import fold_word
-from .form_meanings import FormMeanings
+from .form_meanings import FormMeanings, join
 
 # WordNet lists up to dozens of senses; the most frequent ones are enough here.
 MAX_WORDNET_SENSES = 20
@@ -79,7 +79,18 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
         _add_synonyms(entries, words, thesaurus, meanings)
     if form_meanings:
         entries.form_meanings = meanings
+        _be_and_have_first(entries, word_list, meanings)
     return entries
+
+
+def _be_and_have_first(entries, word_list, meanings):
+    """"are" and "has" are first forms of be and have, before the unit of area or anything else they name."""
+    for form, line in IRREGULAR_VERB_LINES.items():
+        word = form.upper()
+        found = meanings.meanings(base_of(line), "Verb")
+        if word in word_list and found and entries.has_kind(word, "gloss"):
+            entries.add(word, form, "gloss", "Verb", [join(line, found[0], ": ")], first=True)
+            entries.put_first(word, form, "Verb")
 
 
 _QUOTED_BASE = re.compile(r'^(.* of )"(?:to )?([^"]+)"\.$')

@@ -29,12 +29,18 @@ class WordEntries:
         # Rewrites form lines (heading, lines, has_own_gloss) -> lines; see form_meanings.
         self.form_meanings = None
 
-    def add(self, word, spelling, kind, heading, lines):
+    def add(self, word, spelling, kind, heading, lines, first=False):
+        """Adds lines under a heading, after those it has, or with first before them."""
         headings = self._words.setdefault(word, {}).setdefault(spelling, {}).setdefault(kind, {})
         kept = headings.setdefault(heading, [])
+        fresh = []
         for line in lines:
-            if line and line not in kept:
-                kept.append(line)
+            if line and line not in kept and line not in fresh:
+                fresh.append(line)
+        if first:
+            kept[:0] = fresh
+        else:
+            kept.extend(fresh)
 
     def lines(self, word, spelling, kind, heading):
         return self._words.get(word, {}).get(spelling, {}).get(kind, {}).get(heading, [])

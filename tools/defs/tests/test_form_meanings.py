@@ -35,16 +35,19 @@ class FormMeaningsTest(unittest.TestCase):
         entries = WordEntries(merge_same_heading=True)
         entries.add("HEM", "hem", "gloss", "Noun", ["The edge of a piece of cloth.", "A border.", "A rim.",
                                                      "A fourth."])
+        entries.add("HEM", "hem", "gloss", "Noun", ["A fifth."])
+        entries.add("HEM", "hem", "gloss", "Noun", ["Before all."], first=True)
+        self.assertEqual(entries.lines("HEM", "hem", "gloss", "Noun")[:2], ["Before all.", "The edge of a piece of cloth."])
         entries.add("HEMS", "hems", "form", "Noun", ["Plural of hem."])
         entries.add("HEMS", "hems", "form", "Verb", ["Third-person singular present of hem."])
         entries.form_meanings = FormMeanings(entries, fold_word, english_forms.base_of, lambda line: line,
                                              lambda heading: heading, ": ")
         short, full = game_reads("HEMS", entries.records("HEMS"))
-        self.assertEqual(short, "Plural of hem: the edge of a piece of cloth.")
-        self.assertIn("• Plural of hem: the edge of a piece of cloth.\n\n• A border.\n\n• A rim.\n\n", full)
-        self.assertNotIn("A fourth", full)
+        self.assertEqual(short, "Plural of hem: before all.")
+        self.assertIn("• Plural of hem: before all.\n\n• The edge of a piece of cloth.\n\n• A border.\n\n", full)
+        self.assertNotIn("A rim", full)
         # The verb has no meaning of its own: any of the base's stands in.
-        self.assertIn("• Third-person singular present of hem: the edge", full)
+        self.assertIn("• Third-person singular present of hem: before all", full)
 
     def test_french_form_keeps_its_other_lines_after_the_joined_one(self):
         entries = WordEntries()
