@@ -6,8 +6,8 @@ Usage: build_definitions.py --out DIR --fr-words FILE --en-words FILE
 
 Writes DIR/dic-fr-full/{dic_KEY..., keys}, DIR/dic-en-full/{dic_KEY..., keys},
 the record of the data's sources DIR/SOURCES.json and from it the licence
-notices in DIR/licences/ and the about page's DIR/about/sources_{en,fr}.txt; with --summary-dir, also what
-share of each word list has a definition. Only words of the given word lists
+notices in DIR/licences/ and the about page's DIR/about/sources_{en,fr}.txt;
+with --summary-dir, also what share of each word list has a definition. Only words of the given word lists
 (upper-case A-Z, one a line) get records. The output depends only on the
 installed sources and the word lists. --without leaves a source out (gcide,
 thesaurus, other-lemmas, form-meanings), to measure what it adds.
@@ -24,10 +24,10 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from defslib import credits, damage, english, french, gcide, grammalecte, sources, thesaurus, wikdict, wordnet  # noqa: E402
-from defslib.folding import fold_word  # noqa: E402
+from defslib import credits, damage, english, french, gcide, grammalecte, sources  # noqa: E402
+from defslib import thesaurus, wikdict, wordnet  # noqa: E402
+from defslib.folding import fold_word, read_word_list  # noqa: E402
 from defslib.french_forms import expand  # noqa: E402
-from defslib.folding import read_word_list  # noqa: E402
 from defslib.store import write_store  # noqa: E402
 from defslib.summary import summarize, write_summary  # noqa: E402
 
@@ -38,27 +38,43 @@ ENGLISH_FILES = 285
 WITHOUT = ("gcide", "thesaurus", "other-lemmas", "form-meanings")
 
 
+def progress(language, what, since):
+    """One line for a stage as it ends; flushed, since the build's own lines interleave with it."""
+    print("definitions %s: %s (%.1f s)" % (language, what, time.monotonic() - since), flush=True)
+    return time.monotonic()
+
+
 def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, without=()):
-    started = time.monotonic()
+    started = stage = time.monotonic()
     word_list = read_word_list(words_path)
     with_thesaurus = "thesaurus" not in without
     if language == "fr":
-        entries = french.build(word_list, grammalecte.read_lexicon(),
-                               wikdict.read_glosses(sources.french_editions()),
-                               thesaurus.read_thesaurus(sources.FRENCH_THESAURUS) if with_thesaurus else None,
+        readings = grammalecte.read_lexicon()
+        editions = sources.french_editions()
+        glosses = wikdict.read_glosses(editions)
+        synonyms = thesaurus.read_thesaurus(sources.FRENCH_THESAURUS) if with_thesaurus else None
+        stage = progress(language, "%d glosses from %d dictionaries, %d lexicon forms, %d thesaurus entries" % (
+            len(glosses), len(editions), len(readings), len(synonyms or ())), stage)
+        entries = french.build(word_list, readings, glosses, synonyms,
                                form_meanings="form-meanings" not in without,
                                tag_labels=grammalecte.tag_labels())
         folder, nb_files = "dic-fr-full", FRENCH_FILES
     else:
-        entries = english.build(word_list, wordnet.WordNet(wordnet_dict), wordnet.read_exceptions(),
-                                wikdict.read_glosses(sources.english_editions()),
-                                gcide.read_senses(*sources.GCIDE_FILES) if "gcide" not in without else None,
-                                thesaurus.read_thesaurus(sources.ENGLISH_THESAURUS) if with_thesaurus else None,
+        lexicon = wordnet.WordNet(wordnet_dict)
+        exceptions = wordnet.read_exceptions()
+        editions = sources.english_editions()
+        glosses = wikdict.read_glosses(editions)
+        senses = gcide.read_senses(*sources.GCIDE_FILES) if "gcide" not in without else None
+        synonyms = thesaurus.read_thesaurus(sources.ENGLISH_THESAURUS) if with_thesaurus else None
+        stage = progress(language, "%d glosses from %d dictionaries, WordNet, %d GCIDE and %d thesaurus entries "
+                         "read" % (len(glosses), len(editions), len(senses or ()), len(synonyms or ())), stage)
+        entries = english.build(word_list, lexicon, exceptions, glosses, senses, synonyms,
                                 form_meanings="form-meanings" not in without,
                                 other_lemmas="other-lemmas" not in without)
         folder, nb_files = "dic-en-full", ENGLISH_FILES
     records = entries.all_records()
     records = {w: r for w, r in records.items() if r}
+    stage = progress(language, "%d of %d words defined" % (len(records), len(word_list)), stage)
     damaged = []
     for word, word_records in records.items():
         damaged += damage.record_damage(word, word_records, lambda s: fold_word(s) in word_list,
@@ -69,6 +85,8 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
     summary = summarize(language, word_list, entries, records, nb_files, total)
     if summary_dir:
         write_summary(summary_dir, language, summary, records.keys())
+    progress(language, "%d files, %d bytes written (%d words with a gloss); %.1f s in all" % (
+        summary["files"], summary["bytes"], summary["words_with_gloss"], time.monotonic() - started), stage)
     return language, summary, [], time.monotonic() - started
 
 
@@ -105,10 +123,6 @@ def main(argv):
                   file=sys.stderr)
         print("build_definitions: error: %d damaged definition lines (above)" % len(damaged), file=sys.stderr)
         return 1
-    for language, summary, _, seconds in results:
-        print("%s: %d of %d words defined (%d with a gloss), %d files, %d bytes, %.1f s" % (
-            language, summary["words_with_definition"], summary["words_in_list"],
-            summary["words_with_gloss"], summary["files"], summary["bytes"], seconds))
     return 0
 
 
