@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "engine/Engine.h"
+#include "engine/FloatParse.h"
 
 namespace engine {
 
@@ -61,8 +62,7 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
+    if (!ParseWholeFloat(text, value))
         return std::nullopt;
     return value;
 }

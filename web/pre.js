@@ -1,0 +1,86 @@
+// Runs inside the game's module, before main: the persistent settings folder and the data files fetched
+// when first needed.
+
+// The settings live in /persist, on the page's IndexedDB storage. It is read back before main opens the
+// store, and written back after every committed write (see FlushAfterWriteStore).
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/persist');
+  FS.mount(IDBFS, {}, '/persist');
+  addRunDependency('vorkal-settings');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('vorkal: the saved settings could not be read (' + err + '); starting without them');
+    removeRunDependency('vorkal-settings');
+  });
+});
+
+(function () {
+  // One copy to storage at a time; writes made meanwhile are copied by one more round.
+  let flushing = false;
+  let again = false;
+  Module.vorkalFlushStore = function () {
+    if (flushing) {
+      again = true;
+      return;
+    }
+    flushing = true;
+    FS.syncfs(false, function (err) {
+      flushing = false;
+      if (err) console.warn('vorkal: the settings could not be saved (' + err + ')');
+      if (again) {
+        again = false;
+        Module.vorkalFlushStore();
+      }
+    });
+  };
+  // For tests: true while a write has not reached storage yet.
+  Module.vorkalStoreBusy = function () {
+    return flushing || again;
+  };
+
+  // Data files: 0 unknown, 1 on its way, 2 here, 3 failed. Those packaged with the code are here from the
+  // start; the others are fetched from res/ beside the page, and kept in the page's cache so that the
+  // service worker can answer for them offline.
+  const states = {};
+  const dataCache = 'vorkal-data-v1';
+  function exists(path) {
+    try {
+      return FS.analyzePath('/res/' + path).exists;
+    } catch (e) {
+      return false;
+    }
+  }
+  Module.vorkalFileState = function (path) {
+    if (states[path] === undefined && exists(path)) states[path] = 2;
+    return states[path] || 0;
+  };
+  Module.vorkalFetchFile = function (path) {
+    if (Module.vorkalFileState(path) !== 0) return;
+    if (path.split('/').some(function (part) { return part === '' || part === '.' || part === '..'; })) {
+      states[path] = 3;
+      console.warn('vorkal: refused to fetch the data path ' + path);
+      return;
+    }
+    states[path] = 1;
+    const url = 'res/' + path.split('/').map(encodeURIComponent).join('/');
+    fetch(url)
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        if (typeof caches !== 'undefined') {
+          const copy = response.clone();
+          caches.open(dataCache).then(function (cache) { return cache.put(url, copy); }).catch(function () {});
+        }
+        return response.arrayBuffer();
+      })
+      .then(function (bytes) {
+        const full = '/res/' + path;
+        FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
+        FS.writeFile(full, new Uint8Array(bytes));
+        states[path] = 2;
+      })
+      .catch(function (err) {
+        states[path] = 3;
+        console.warn('vorkal: cannot fetch ' + url + ' (' + err.message + ')');
+      });
+  };
+})();
