@@ -39,6 +39,12 @@ EM_JS(void, VorkalFirstFrameDrawn, (), {
         Module.vorkalFirstFrameDrawn();
 });
 
+// The page fetches these at once on the next visit, while the code compiles.
+EM_JS(void, VorkalRememberStartFiles, (const char* json), {
+    if (Module.vorkalRememberStartFiles)
+        Module.vorkalRememberStartFiles(UTF8ToString(json));
+});
+
 EM_JS(int, VorkalViewportWidth, (), { return window.innerWidth | 0; });
 EM_JS(int, VorkalViewportHeight, (), { return window.innerHeight | 0; });
 
@@ -100,8 +106,12 @@ int main() {
     scenes::RegisterAll(game->app->engine());
     scenes::PrepareStart(game->app->engine());
     game->startFiles = FilesOfDictionary(CGlobalVar::m_Dictionary);
-    for (const std::string& file : game->startFiles)
+    std::string json;
+    for (const std::string& file : game->startFiles) {
         web::Fetch(file);
+        json += (json.empty() ? "[\"" : ",\"") + file + "\"";
+    }
+    VorkalRememberStartFiles((json + "]").c_str());
     emscripten_set_main_loop_arg(Frame, game, 0, 0);
     return 0;
 }

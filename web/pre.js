@@ -40,8 +40,10 @@ Module.preRun.push(function () {
 
   // Data files: 0 unknown, 1 on its way, 2 here, 3 failed. Those packaged with the code are here from the
   // start; the others are fetched from res/ beside the page, and kept in the page's cache so that the
-  // service worker can answer for them offline.
+  // service worker can answer for them offline. Files that arrive before the file system is up wait for it.
   const states = {};
+  const early = {};
+  let fileSystemUp = false;
   const dataCache = 'vorkal-data-v1';
   function exists(path) {
     try {
@@ -50,8 +52,18 @@ Module.preRun.push(function () {
       return false;
     }
   }
+  function store(path, bytes) {
+    const full = '/res/' + path;
+    FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
+    FS.writeFile(full, bytes);
+    states[path] = 2;
+  }
+  Module.preRun.push(function () {
+    fileSystemUp = true;
+    for (const path in early) store(path, early[path]);
+  });
   Module.vorkalFileState = function (path) {
-    if (states[path] === undefined && exists(path)) states[path] = 2;
+    if (states[path] === undefined && fileSystemUp && exists(path)) states[path] = 2;
     return states[path] || 0;
   };
   Module.vorkalFetchFile = function (path) {
@@ -73,14 +85,42 @@ Module.preRun.push(function () {
         return response.arrayBuffer();
       })
       .then(function (bytes) {
-        const full = '/res/' + path;
-        FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
-        FS.writeFile(full, new Uint8Array(bytes));
-        states[path] = 2;
+        if (fileSystemUp) store(path, new Uint8Array(bytes));
+        else early[path] = new Uint8Array(bytes);
       })
       .catch(function (err) {
         states[path] = 3;
         console.warn('vorkal: cannot fetch ' + url + ' (' + err.message + ')');
       });
   };
+
+  // The files the game reads before its first frame are fetched at once, while the code compiles: those it
+  // asked for first on the last visit, or on a first visit the dictionary it picks from the browser's
+  // language (French on a French system, English TWL otherwise). A wrong guess costs a download, never a
+  // wrong game: the game asks for the files it needs itself.
+  const startFilesKey = 'vorkal.startFiles';
+  Module.vorkalRememberStartFiles = function (json) {
+    try {
+      localStorage.setItem(startFilesKey, json);
+    } catch (e) {
+      // Private browsing may refuse; the next visit guesses again.
+    }
+  };
+  function guessedStartFiles() {
+    const french = /^fr\b/i.test(navigator.language || '');
+    const files = [french ? 'dic-fr-full/ods8' : 'dic-en-full/sowpods'];
+    const grids = french ? 10 : 20;
+    for (let i = 0; i < grids; ++i) files.push((french ? 'grids-fr' : 'grids-en-twl') + '/allgrids_' + i);
+    return files;
+  }
+  let startFiles = null;
+  try {
+    startFiles = JSON.parse(localStorage.getItem(startFilesKey) || 'null');
+  } catch (e) {
+    startFiles = null;
+  }
+  if (!Array.isArray(startFiles)) startFiles = guessedStartFiles();
+  startFiles.forEach(function (path) {
+    if (typeof path === 'string') Module.vorkalFetchFile(path);
+  });
 })();

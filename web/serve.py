@@ -39,14 +39,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             stat = os.stat(path)
         except OSError:
             return super().send_head()
-        key = (path, stat.st_size, stat.st_mtime_ns)
-        with _lock:
-            body = _compressed.get(key)
-        if body is None:
-            with open(path, "rb") as f:
-                body = gzip.compress(f.read(), compresslevel=6)
-            with _lock:
-                _compressed[key] = body
+        body = _gzipped(path, stat)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
@@ -54,6 +47,26 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
         self.end_headers()
         return _Body(body)
+
+
+def _gzipped(path, stat):
+    key = (path, stat.st_size, stat.st_mtime_ns)
+    with _lock:
+        body = _compressed.get(key)
+    if body is None:
+        with open(path, "rb") as f:
+            body = gzip.compress(f.read(), compresslevel=6)
+        with _lock:
+            _compressed[key] = body
+    return body
+
+
+def _warm(site):
+    """Compresses the page and its code before the first visit, as a host serving them ready-made would."""
+    for name in os.listdir(site):
+        path = os.path.join(site, name)
+        if os.path.isfile(path):
+            _gzipped(path, os.stat(path))
 
 
 class _Body:
@@ -71,6 +84,7 @@ class _Body:
 def main():
     site = sys.argv[1]
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8021
+    _warm(site)
     handler = functools.partial(Handler, directory=site)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     print(f"Vorkal is served at http://127.0.0.1:{server.server_address[1]}/ (Ctrl-C stops)", flush=True)
