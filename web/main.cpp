@@ -11,6 +11,7 @@
 
 #include "WebFiles.h"
 #include "WebInspect.h"
+#include "WebResources.h"
 #include "core/CGlobalVar.h"
 #include "engine/platform/Services.h"
 #include "engine/sdl/SdlApp.h"
@@ -50,6 +51,7 @@ EM_JS(int, VorkalViewportHeight, (), { return window.innerHeight | 0; });
 
 struct WebGame {
     std::unique_ptr<engine::SdlServices> services;
+    std::unique_ptr<web::WebResources> resources;
     std::unique_ptr<engine::SdlApp> app;
     // The files the first scene reads (the grids and word list of the dictionary in force).
     std::vector<std::string> startFiles;
@@ -92,6 +94,8 @@ int main() {
                                                            std::move(analytics));
     game->services->UseStore(std::make_unique<engine::FlushAfterWriteStore>(
         engine::SqliteStore::Open(storeFile), [] { VorkalFlushStore(); }));
+    game->resources = std::make_unique<web::WebResources>(game->services->resources());
+    game->services->UseResources(game->resources.get());
 
     engine::SdlWindowOptions options;
     options.width = VorkalViewportWidth() > 0 ? VorkalViewportWidth() : options.width;

@@ -1,8 +1,9 @@
 // The game in headless Chromium on a phone-sized screen, against the page served on 127.0.0.1 (scripts/test-web
 // builds, serves and runs this). Usage: node test-web.mjs URL SHOTS_FOLDER
-// Checks: no console error on any load; the first frame's time and transfer; a touch starts the game; a word
-// traced with touch events is accepted (the score changes); a setting survives a reload; the game opens
-// offline once loaded. Screenshots of the board, a trace and the result dialog go to SHOTS_FOLDER.
+// Checks: no console error on any load; what is transferred before the first frame; a touch starts the game;
+// a word traced with touch events is accepted (the score changes) and its definition file is fetched once;
+// a setting survives a reload; the game opens offline once loaded. Screenshots of the board, a trace and the
+// result dialog go to SHOTS_FOLDER. The time to the first frame is measured by bench/web/first-load.mjs.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,8 +16,7 @@ if (!url || !shots) {
 }
 fs.mkdirSync(shots, {recursive: true});
 const phone = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
-// The goals for the first load (see README).
-const maxFirstFrameMs = 2000;
+// The goal for the first load (see README).
 const maxTransferBytes = 8 * 1024 * 1024;
 
 const failures = [];
@@ -120,10 +120,8 @@ try {
   // First visit: figures, board, touch to start, a traced word.
   let page = await open(browser);
   const figures = await firstLoadFigures(page);
-  console.log(`first frame ${figures.firstFrameMs.toFixed(0)} ms after navigation; ` +
-              `${(figures.bytes / 1024 / 1024).toFixed(2)} MB transferred in ${figures.files} files before it`);
-  check(figures.firstFrameMs <= maxFirstFrameMs, `first frame within ${maxFirstFrameMs} ms`);
-  check(figures.bytes <= maxTransferBytes, 'at most 8 MB transferred before the first frame');
+  check(figures.bytes <= maxTransferBytes, `at most 8 MB transferred before the first frame ` +
+        `(${(figures.bytes / 1024 / 1024).toFixed(2)} MB in ${figures.files} files)`);
 
   let info = await waitFor(page, (i) => find(i, 'UIButtonTouchOnStart'), 'the board');
   check(info.cssWidth === phone.width && info.cssHeight === phone.height, 'the canvas fills the screen');
@@ -152,6 +150,27 @@ try {
   info = await waitFor(page, (i) => labelOf(find(i, 'ImageScore/UITextScore')) !== scoreBefore, 'the score');
   check(true, `the traced word ${info.word.word} is accepted (score ${scoreBefore} -> ` +
               `${labelOf(find(info, 'ImageScore/UITextScore'))})`);
+
+  // Definitions: the found word's file is fetched once, when first needed; opening the word's definition
+  // again reads the copy the page keeps.
+  const definitionFiles = () => page.evaluate(() =>
+    performance.getEntriesByType('resource').filter((e) => e.name.includes('/dic_')).map((e) => e.name));
+  await page.waitForFunction(() => performance.getEntriesByType('resource').some((e) => e.name.includes('/dic_')),
+                             {timeout: 10000});
+  info = await inspect(page);
+  const wordList = find(info, 'ScrollViewWordsFound/WordsFound');
+  const wordButton = wordList ? (wordList.children || []).find((c) => c.activeInHierarchy) : null;
+  check(Boolean(wordButton), 'the found word is listed');
+  if (!wordButton) throw new Error('no found word to open');
+  const wordAt = centreOf(info, wordButton);
+  await page.touchscreen.tap(wordAt.x, wordAt.y);
+  info = await waitFor(page, (i) => {
+    const text = labelOf(find(i, 'DlgDefinition/ScrollViewDefinition'));
+    return text !== null && text !== '...';
+  }, 'the definition dialog');
+  await tapObject(page, info, 'DlgDefinition/ButtonBack');
+  info = await waitFor(page, (i) => !find(i, 'DlgDefinition'), 'the definition dialog to close');
+  check((await definitionFiles()).length === 1, 'one definition file fetched for the word, once');
 
   // A setting: the sorting of found words, changed in the pause dialog.
   await tapObject(page, info, 'UIButtonPause');
