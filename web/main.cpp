@@ -55,6 +55,8 @@ struct WebGame {
     std::unique_ptr<engine::SdlApp> app;
     // The files the first scene reads (the grids and word list of the dictionary in force).
     std::vector<std::string> startFiles;
+    // The dictionary whose files were asked for last.
+    CGlobalVar::EDictionary fetchedDictionary = CGlobalVar::EDictionary::French;
     bool started = false;
     bool firstFrameDrawn = false;
 };
@@ -74,6 +76,13 @@ void Frame(void* arg) {
             return;
         game.started = true;
         game.app->engine().LoadSceneNow(std::string(scenes::FirstScene(game.app->engine())));
+    }
+    // A dictionary coming into force (chosen on a menu) is fetched at once, so that it is here by the time
+    // a board needs it.
+    if (CGlobalVar::m_Dictionary != game.fetchedDictionary) {
+        game.fetchedDictionary = CGlobalVar::m_Dictionary;
+        for (const std::string& file : FilesOfDictionary(game.fetchedDictionary))
+            web::Fetch(file);
     }
     if (game.app->RunOneFrame() && !game.firstFrameDrawn) {
         game.firstFrameDrawn = true;
@@ -109,7 +118,8 @@ int main() {
     web::InspectApp(game->app.get());
     scenes::RegisterAll(game->app->engine());
     scenes::PrepareStart(game->app->engine());
-    game->startFiles = FilesOfDictionary(CGlobalVar::m_Dictionary);
+    game->fetchedDictionary = CGlobalVar::m_Dictionary;
+    game->startFiles = FilesOfDictionary(game->fetchedDictionary);
     std::string json;
     for (const std::string& file : game->startFiles) {
         web::Fetch(file);

@@ -123,6 +123,14 @@ try {
   check(figures.bytes <= maxTransferBytes, `at most 8 MB transferred before the first frame ` +
         `(${(figures.bytes / 1024 / 1024).toFixed(2)} MB in ${figures.files} files)`);
 
+  const page0 = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    return {title: document.title, icon: Boolean(document.querySelector('link[rel=icon]')), manifest};
+  });
+  check(page0.title === 'Vorkal' && page0.icon, 'the page has its title and icon');
+  check(page0.manifest.display === 'fullscreen' && page0.manifest.orientation === 'portrait' &&
+        page0.manifest.icons.length > 0, 'the manifest asks for full screen in portrait, with icons');
+
   let info = await waitFor(page, (i) => find(i, 'UIButtonTouchOnStart'), 'the board');
   check(info.cssWidth === phone.width && info.cssHeight === phone.height, 'the canvas fills the screen');
   await sleep(300);
@@ -168,8 +176,10 @@ try {
     const text = labelOf(find(i, 'DlgDefinition/ScrollViewDefinition'));
     return text !== null && text !== '...';
   }, 'the definition dialog');
-  await tapObject(page, info, 'DlgDefinition/ButtonBack');
-  info = await waitFor(page, (i) => !find(i, 'DlgDefinition'), 'the definition dialog to close');
+  // The browser's Escape is the back key: it closes the definition.
+  await page.keyboard.press('Escape');
+  info = await waitFor(page, (i) => !find(i, 'DlgDefinition'), 'Escape to close the definition dialog');
+  check(true, 'Escape closes the definition');
   check((await definitionFiles()).length === 1, 'one definition file fetched for the word, once');
 
   // A setting: the sorting of found words, changed in the pause dialog.
