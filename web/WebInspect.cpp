@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/sdl/SdlApp.h"
 #include "game/CCanvasGridUI.h"
 #include "game/CGrid.h"

@@ -21,6 +21,10 @@ namespace engine {
 class Text;
 }
 class CAudioController;
+class CDlgDefinition;
+class CDlgPause;
+class CDlgResult;
+class CDlgShowSolutions;
 class CCanvasGridUI;
 class CCountdown;
 class CGrid;
@@ -107,6 +111,7 @@ public:
     engine::Text* m_UITextTouchOnStartText = nullptr;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -131,4 +136,9 @@ private:
     void HandleBackKey();
 
     bool m_GridLoaded = false;
+    // The dialogs' components on the panels above, found when the game wakes.
+    CDlgResult* m_ResultDialog = nullptr;
+    CDlgShowSolutions* m_SolutionsDialog = nullptr;
+    CDlgPause* m_PauseDialog = nullptr;
+    CDlgDefinition* m_DefinitionDialog = nullptr;
 };

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/headless/HeadlessServices.h"
+#include "engine/platform/FolderResources.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Resources from a folder, with sprites decoded by SDL_image (text and path mapping as FolderResources:
 // backslashes are folder separators, paths that climb out of the folder are refused).
 
-#include "engine/headless/HeadlessServices.h"
+#include "engine/platform/FolderResources.h"
 
 namespace engine {
 
