@@ -35,6 +35,9 @@ EM_JS(void, VorkalFlushStore, (), {
         Module.vorkalFlushStore();
 });
 
+// Marks on the page's timeline, which the first-load bench reads (performance.mark).
+EM_JS(void, VorkalMark, (const char* name), { performance.mark(UTF8ToString(name)); });
+
 EM_JS(void, VorkalFirstFrameDrawn, (), {
     if (Module.vorkalFirstFrameDrawn)
         Module.vorkalFirstFrameDrawn();
@@ -75,6 +78,7 @@ void Frame(void* arg) {
         if (!web::AllFetched(game.startFiles))
             return;
         game.started = true;
+        VorkalMark("vorkal-files");
         game.app->engine().LoadSceneNow(std::string(scenes::FirstScene(game.app->engine())));
     }
     // A dictionary coming into force (chosen on a menu) is fetched at once, so that it is here by the time
@@ -93,6 +97,7 @@ void Frame(void* arg) {
 }  // namespace
 
 int main() {
+    VorkalMark("vorkal-main");
     const std::filesystem::path storeFile = std::filesystem::path(kStoreFolder) / "settings.db";
     engine::SdlServicesConfig config;
     config.resourcesDir = kResourcesFolder;
@@ -115,6 +120,7 @@ int main() {
         engine::LogError("cannot open the game's canvas: " + error);
         return 1;
     }
+    VorkalMark("vorkal-window");
     web::InspectApp(game->app.get());
     scenes::RegisterAll(game->app->engine());
     scenes::PrepareStart(game->app->engine());

@@ -1,6 +1,11 @@
 // Runs inside the game's module, before main: the persistent settings folder and the data files fetched
 // when first needed.
 
+// SDL_image and SDL_mixer read the packaged images and sounds themselves: the browser need not decode
+// them all while the page starts.
+Module.noImageDecoding = true;
+Module.noAudioDecoding = true;
+
 // The settings live in /persist, on the page's IndexedDB storage. It is read back before main opens the
 // store, and written back after every committed write (see FlushAfterWriteStore).
 Module.preRun = Module.preRun || [];

@@ -20,7 +20,14 @@ async function firstFrame(page) {
     const before = performance.getEntriesByType('resource').filter((e) => e.responseEnd <= window.vorkalFirstFrameMs);
     const navigation = performance.getEntriesByType('navigation')[0];
     const bytes = before.reduce((sum, e) => sum + e.transferSize, navigation ? navigation.transferSize : 0);
-    return {ms: window.vorkalFirstFrameMs, bytes};
+    const mark = (name) => {
+      const found = performance.getEntriesByName(name, 'mark')[0];
+      return found ? found.startTime : NaN;
+    };
+    const wasm = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.wasm'));
+    return {ms: window.vorkalFirstFrameMs, bytes, phases: {
+      code: wasm ? wasm.responseEnd : NaN, main: mark('vorkal-main'), window: mark('vorkal-window'),
+      files: mark('vorkal-files'), frame: window.vorkalFirstFrameMs}};
   });
 }
 
@@ -52,6 +59,11 @@ function summary(name, figures) {
   const ms = figures.map((f) => f.ms).sort((a, b) => a - b);
   const median = ms[Math.floor(ms.length / 2)];
   const mb = Math.max(...figures.map((f) => f.bytes)) / 1024 / 1024;
+  const phases = Object.keys(figures[0].phases).map((phase) => {
+    const values = figures.map((f) => f.phases[phase]).sort((a, b) => a - b);
+    return `${phase} ${values[Math.floor(values.length / 2)].toFixed(0)}`;
+  });
+  console.log(`${name}: medians in ms after navigation: ${phases.join(', ')}`);
   console.log(`${name}: first frame median ${median.toFixed(0)} ms (min ${ms[0].toFixed(0)}, max ` +
               `${ms[ms.length - 1].toFixed(0)}) over ${ms.length} runs; at most ${mb.toFixed(2)} MB transferred before it`);
 }
