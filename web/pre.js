@@ -49,7 +49,10 @@ Module.preRun.push(function () {
   const states = {};
   const early = {};
   let fileSystemUp = false;
-  const dataCache = 'vorkal-data-v1';
+  // The data's version (from its manifest) names the cache and goes with every address, so that a new
+  // build never reads files kept from an older one, even through an older service worker.
+  const dataVersion = '@VORKAL_DATA_VERSION@';
+  const dataCache = 'vorkal-data-' + dataVersion;
   function exists(path) {
     try {
       return FS.analyzePath('/res/' + path).exists;
@@ -79,7 +82,7 @@ Module.preRun.push(function () {
       return;
     }
     states[path] = 1;
-    const url = 'res/' + path.split('/').map(encodeURIComponent).join('/');
+    const url = 'res/' + path.split('/').map(encodeURIComponent).join('/') + '?v=' + dataVersion;
     fetch(url)
       .then(function (response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);

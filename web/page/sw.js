@@ -2,7 +2,8 @@
 // when it answers (so a new build is picked up on the next visit); the data files the page fetched are
 // served from the cache the page keeps them in (see pre.js), the network only for those never fetched.
 const shellCache = 'vorkal-shell-v1';
-const dataCache = 'vorkal-data-v1';
+// Named after the data's version (scripts/web fills it in): the page asks for the files of its own version.
+const dataCache = 'vorkal-data-@VORKAL_DATA_VERSION@';
 const shell = ['./', 'index.html', 'vorkal.js', 'vorkal.wasm', 'vorkal.data', 'manifest.webmanifest',
                'icon-192.png', 'icon-512.png'];
 
@@ -10,8 +11,12 @@ self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(shellCache).then((cache) => cache.addAll(shell)).then(() => self.skipWaiting()));
 });
 
+// The data of older versions goes once this version is in charge.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name.startsWith('vorkal-data-') && name !== dataCache)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
 });
 
 function isData(url) {
