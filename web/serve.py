@@ -26,6 +26,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):  # one line at start, nothing per request
         pass
 
+    def list_directory(self, path):
+        # Folders are not listed: the page knows the files it asks for.
+        self.send_error(404)
+        return None
+
     def end_headers(self):
         # The page checks for a new build on every visit; the service worker keeps the offline copy.
         self.send_header("Cache-Control", "no-cache")

@@ -203,7 +203,18 @@ try {
   await page.waitForFunction('window.vorkalFirstFrameMs !== undefined', {timeout: 20000});
   info = await waitFor(page, (i) => find(i, 'UIButtonTouchOnStart'), 'the board after the reload');
   await tapObject(page, info, 'UIButtonTouchOnStart');
-  info = await waitFor(page, (i) => !find(i, 'UITextTouchOnStart'), 'the game to start again');
+  info = await waitFor(page, (i) => !find(i, 'UITextTouchOnStart') && i.word, 'the game to start again');
+
+  // The mouse traces as a finger does.
+  const mouseScore = labelOf(find(info, 'ImageScore/UITextScore'));
+  const mousePoints = info.word.points.map((p) => toPage(info, p));
+  await page.mouse.move(mousePoints[0].x, mousePoints[0].y);
+  await page.mouse.down();
+  for (const point of mousePoints.slice(1)) await page.mouse.move(point.x, point.y, {steps: 4});
+  await page.mouse.up();
+  info = await waitFor(page, (i) => labelOf(find(i, 'ImageScore/UITextScore')) !== mouseScore, 'the mouse trace');
+  check(true, `the word ${info.word.word} traced with the mouse is accepted`);
+
   await tapObject(page, info, 'UIButtonPause');
   info = await waitFor(page, (i) => find(i, 'ButtonSortingMethod'), 'the pause dialog after the reload');
   check(labelOf(find(info, 'ButtonSortingMethod')) === sorting, `the sorting "${sorting}" survives a reload`);
