@@ -2,8 +2,8 @@
 // builds, serves and runs this). Usage: node test-web.mjs URL SHOTS_FOLDER
 // Checks: no console error on any load; what is transferred before the first frame; a touch starts the game;
 // a word traced with touch events is accepted (the score changes) and its definition file is fetched once;
-// a setting survives a reload; the game opens offline once loaded. Screenshots of the board, a trace and the
-// result dialog go to SHOTS_FOLDER. The time to the first frame is measured by bench/web/first-load.mjs.
+// a setting survives a reload; the game opens offline once loaded. Screenshots of the board, a trace, a definition
+// and the result dialog go to SHOTS_FOLDER. The time to the first frame is measured by bench/web/first-load.mjs.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -176,6 +176,8 @@ try {
     const text = labelOf(find(i, 'DlgDefinition/ScrollViewDefinition'));
     return text !== null && text !== '...';
   }, 'the definition dialog');
+  await sleep(300);
+  await page.screenshot({path: path.join(shots, 'definition.png')});
   // The browser's Escape is the back key: it closes the definition.
   await page.keyboard.press('Escape');
   info = await waitFor(page, (i) => !find(i, 'DlgDefinition'), 'Escape to close the definition dialog');
