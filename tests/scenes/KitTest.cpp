@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/CCell.h"
+#include "game/CCountdown.h"
 #include "game/PlaySceneFixture.h"
 #include "menus/MainMenu.h"
 #include "presentation/CanvasWordsFoundContainer.h"
@@ -49,6 +51,13 @@ TEST(KitTheme, ContrastFormulaMatchesKnownRatios) {
     EXPECT_NEAR(Contrast(Color::White(), Color::White()), 1.0, 1e-9);
     // The old newest-found-word look: orange on grey-brown, well under 3:1.
     EXPECT_NEAR(Contrast(Color::FromRGBA8(255, 153, 91), Color::FromRGBA8(119, 110, 101)), 2.37, 0.01);
+}
+
+TEST(KitTheme, StateColoursAreTheOnesTheGameDraws) {
+    EXPECT_EQ(theme::kWarning, CCountdown::kColorWarning);
+    EXPECT_EQ(theme::kSelected, CCell::StatusColor(CCell::ECellStatus::LastSelected));
+    EXPECT_EQ(theme::kFound, CanvasWordsFoundContainer{}.m_HighlightColor);
+    EXPECT_EQ(theme::kSurface, WordButtonLook{}.background);
 }
 
 TEST(KitTheme, EveryTextColourIsReadableOnItsSurface) {

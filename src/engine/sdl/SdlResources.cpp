@@ -8,6 +8,15 @@
 namespace engine {
 
 std::shared_ptr<Sprite> SdlResources::LoadSprite(std::string_view path) {
+    if (auto known = m_Sprites.find(path); known != m_Sprites.end())
+        return known->second;
+    // A missing or unreadable file is remembered too: it is logged once, not at every request.
+    std::shared_ptr<Sprite> sprite = DecodeSprite(path);
+    m_Sprites.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> SdlResources::DecodeSprite(std::string_view path) {
     const std::filesystem::path file = Locate(path, {".png"});
     if (file.empty())
         return nullptr;
