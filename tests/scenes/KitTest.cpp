@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CGlobalVar.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -216,6 +217,27 @@ TEST_F(KitScreensTest, DemoPageIsMadeOfWorkingControlsOnAReadablePage) {
     EXPECT_TRUE(MainMenu::Find()->IsLoadPending());
     app.AdvanceMs(500);
     EXPECT_NE(FindActive("MainMenuStub"), nullptr);
+}
+
+TEST_F(KitScreensTest, MainMenuAndSettingsAreReadableAndFitTheScreen) {
+    for (const char* scene : {"MainMenu", "Settings"}) {
+        ASSERT_TRUE(app.engine().LoadSceneNow(scene));
+        app.RunFrames(2);
+        EXPECT_GT(ExpectReadable(scene), 8u);
+        // Everything the column stacks is on the screen, top to bottom without overlaps.
+        engine::GameObject* content = Find("Content");
+        ASSERT_NE(content, nullptr) << scene;
+        float previousBottom = 1920;
+        for (std::size_t i = 0; i < content->childCount(); ++i) {
+            const auto corners = content->child(i)->rectTransform().GetWorldCorners();
+            EXPECT_LE(corners[1].y, previousBottom + 0.01f) << scene << ": " << content->child(i)->name();
+            previousBottom = corners[0].y;
+        }
+        EXPECT_GE(previousBottom, 0) << scene << ": everything above the bottom of the screen";
+    }
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Warning), 0u) << "icons and texts all found";
+    // The main menu chose the dictionary; the next test starts as a new process does.
+    CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::French;
 }
 
 }  // namespace
