@@ -56,8 +56,9 @@ struct WebGame {
     std::unique_ptr<engine::SdlServices> services;
     std::unique_ptr<web::WebResources> resources;
     std::unique_ptr<engine::SdlApp> app;
-    // The files the first scene reads (the grids and word list of the dictionary in force).
-    std::vector<std::string> startFiles;
+    // The grids and word list of the dictionary in force, asked for before the first frame and whenever
+    // another dictionary comes into force.
+    std::vector<std::string> dictionaryFiles;
     // The dictionary whose files were asked for last.
     CGlobalVar::EDictionary fetchedDictionary = CGlobalVar::EDictionary::French;
     bool started = false;
@@ -71,22 +72,30 @@ std::vector<std::string> FilesOfDictionary(CGlobalVar::EDictionary dictionary) {
     return files;
 }
 
+// Asks for the files of `dictionary`, and for the same at once on the next visit.
+void FetchDictionary(WebGame& game, CGlobalVar::EDictionary dictionary) {
+    game.fetchedDictionary = dictionary;
+    game.dictionaryFiles = FilesOfDictionary(dictionary);
+    std::string json;
+    for (const std::string& file : game.dictionaryFiles) {
+        web::Fetch(file);
+        json += (json.empty() ? "[\"" : ",\"") + file + "\"";
+    }
+    VorkalRememberStartFiles((json + "]").c_str());
+}
+
 void Frame(void* arg) {
     auto& game = *static_cast<WebGame*>(arg);
+    // A dictionary coming into force (chosen on the settings page) is fetched at once, and the game holds
+    // still until it is here: the next board reads it on its first frame.
+    if (CGlobalVar::m_Dictionary != game.fetchedDictionary)
+        FetchDictionary(game, CGlobalVar::m_Dictionary);
+    if (!web::AllFetched(game.dictionaryFiles))
+        return;
     if (!game.started) {
-        // Nothing is drawn until the dictionary's files are here: the board needs them on its first frame.
-        if (!web::AllFetched(game.startFiles))
-            return;
         game.started = true;
         VorkalMark("vorkal-files");
         game.app->engine().LoadSceneNow(std::string(scenes::FirstScene(game.app->engine())));
-    }
-    // A dictionary coming into force (chosen on a menu) is fetched at once, so that it is here by the time
-    // a board needs it.
-    if (CGlobalVar::m_Dictionary != game.fetchedDictionary) {
-        game.fetchedDictionary = CGlobalVar::m_Dictionary;
-        for (const std::string& file : FilesOfDictionary(game.fetchedDictionary))
-            web::Fetch(file);
     }
     if (game.app->RunOneFrame() && !game.firstFrameDrawn) {
         game.firstFrameDrawn = true;
@@ -124,14 +133,7 @@ int main() {
     web::InspectApp(game->app.get());
     scenes::RegisterAll(game->app->engine());
     scenes::PrepareStart(game->app->engine());
-    game->fetchedDictionary = CGlobalVar::m_Dictionary;
-    game->startFiles = FilesOfDictionary(game->fetchedDictionary);
-    std::string json;
-    for (const std::string& file : game->startFiles) {
-        web::Fetch(file);
-        json += (json.empty() ? "[\"" : ",\"") + file + "\"";
-    }
-    VorkalRememberStartFiles((json + "]").c_str());
+    FetchDictionary(*game, CGlobalVar::m_Dictionary);
     emscripten_set_main_loop_arg(Frame, game, 0, 0);
     return 0;
 }

@@ -21,6 +21,7 @@ const maxTransferBytes = 8 * 1024 * 1024;
 
 const failures = [];
 const consoleErrors = [];
+const gameWarnings = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures.push(what);
@@ -87,6 +88,8 @@ async function open(browser, {offline = false} = {}) {
   await page.emulate({viewport: phone, userAgent: await browser.userAgent()});
   page.on('console', (message) => {
     if (message.type() === 'error') consoleErrors.push(message.text());
+    // The game's own warnings (a missing file, a bad setting) are faults here too.
+    if (message.type() === 'warn' && /^WARN/.test(message.text())) gameWarnings.push(message.text());
   });
   page.on('pageerror', (error) => consoleErrors.push(error.message));
   if (offline) await page.setOfflineMode(true);
@@ -102,6 +105,14 @@ async function firstLoadFigures(page) {
     const bytes = before.reduce((sum, e) => sum + e.transferSize, navigation ? navigation.transferSize : 0);
     return {firstFrameMs: window.vorkalFirstFrameMs, bytes, files: before.length + 1};
   });
+}
+
+// From the main menu to the board, by a touch on PLAY.
+async function play(page, info) {
+  await tapObject(page, info, 'ButtonPlay');
+  info = await waitFor(page, (i) => find(i, 'UIButtonTouchOnStart'), 'the board');
+  await sleep(300);
+  return info;
 }
 
 async function waitForStoreFlushed(page) {
@@ -131,9 +142,11 @@ try {
   check(page0.manifest.display === 'fullscreen' && page0.manifest.orientation === 'portrait' &&
         page0.manifest.icons.length > 0, 'the manifest asks for full screen in portrait, with icons');
 
-  let info = await waitFor(page, (i) => find(i, 'UIButtonTouchOnStart'), 'the board');
+  let info = await waitFor(page, (i) => find(i, 'ButtonPlay'), 'the main menu');
   check(info.cssWidth === phone.width && info.cssHeight === phone.height, 'the canvas fills the screen');
   await sleep(300);
+  await page.screenshot({path: path.join(shots, 'menu.png')});
+  info = await play(page, info);
   await page.screenshot({path: path.join(shots, 'board.png')});
 
   await tapObject(page, info, 'UIButtonTouchOnStart');
@@ -203,7 +216,7 @@ try {
   // Reload: the setting is read back from the page's storage.
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction('window.vorkalFirstFrameMs !== undefined', {timeout: 20000});
-  info = await waitFor(page, (i) => find(i, 'UIButtonTouchOnStart'), 'the board after the reload');
+  info = await play(page, await waitFor(page, (i) => find(i, 'ButtonPlay'), 'the main menu after the reload'));
   await tapObject(page, info, 'UIButtonTouchOnStart');
   info = await waitFor(page, (i) => !find(i, 'UITextTouchOnStart') && i.word, 'the game to start again');
 
@@ -221,11 +234,44 @@ try {
   info = await waitFor(page, (i) => find(i, 'ButtonSortingMethod'), 'the pause dialog after the reload');
   check(labelOf(find(info, 'ButtonSortingMethod')) === sorting, `the sorting "${sorting}" survives a reload`);
 
+  // Another dictionary, chosen on the settings page: its files are fetched when it comes into force, and
+  // the next board plays it.
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction('window.vorkalFirstFrameMs !== undefined', {timeout: 20000});
+  info = await waitFor(page, (i) => find(i, 'ButtonSettings'), 'the main menu');
+  const dictionaryBefore = labelOf(find(info, 'UITextDictionaryInForce'));
+  await tapObject(page, info, 'ButtonSettings');
+  info = await waitFor(page, (i) => find(i, 'DropdownDictionary'), 'the settings page');
+  await sleep(500);
+  info = await inspect(page);
+  await tapObject(page, info, 'DropdownDictionary');
+  info = await waitFor(page, (i) => find(i, 'Item 1'), 'the dictionaries');
+  await tapObject(page, info, 'Item 1');
+  await page.keyboard.press('Escape');
+  info = await waitFor(page, (i) => find(i, 'ButtonPlay') && find(i, 'UITextDictionaryInForce') &&
+                       labelOf(find(i, 'UITextDictionaryInForce')) !== dictionaryBefore, 'the main menu');
+  const dictionary = labelOf(find(info, 'UITextDictionaryInForce'));
+  info = await play(page, info);
+  await tapObject(page, info, 'UIButtonTouchOnStart');
+  info = await waitFor(page, (i) => !find(i, 'UITextTouchOnStart') && i.word, 'a game in the new dictionary');
+  const sowpodsFiles = await page.evaluate(() =>
+    performance.getEntriesByType('resource').filter((e) => e.name.includes('/grids-en-sowpods/')).length);
+  check(sowpodsFiles > 0, `${dictionary}: its grids are fetched when it comes into force (${sowpodsFiles} files)`);
+  const sowpodsScore = labelOf(find(info, 'ImageScore/UITextScore'));
+  const sowpodsPoints = info.word.points.map((p) => toPage(info, p));
+  await page.mouse.move(sowpodsPoints[0].x, sowpodsPoints[0].y);
+  await page.mouse.down();
+  for (const point of sowpodsPoints.slice(1)) await page.mouse.move(point.x, point.y, {steps: 4});
+  await page.mouse.up();
+  await waitFor(page, (i) => labelOf(find(i, 'ImageScore/UITextScore')) !== sowpodsScore, 'the score');
+  check(true, `a ${dictionary} board takes the word ${info.word.word}`);
+
   // Offline: once the service worker holds the game, it opens with no network.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.close();
   page = await open(browser, {offline: true});
-  info = await waitFor(page, (i) => find(i, 'UIButtonTouchOnStart'), 'the board offline');
+  info = await waitFor(page, (i) => find(i, 'ButtonPlay'), 'the main menu offline');
+  await play(page, info);
   check(true, 'the game opens offline');
   await page.close();
 } catch (error) {
@@ -237,6 +283,7 @@ try {
 }
 
 check(consoleErrors.length === 0, `no console error${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
+check(gameWarnings.length === 0, `no warning from the game${gameWarnings.length ? ': ' + gameWarnings.join(' | ') : ''}`);
 if (failures.length) {
   console.log(`test-web: ${failures.length} failed`);
   process.exit(1);
