@@ -12,7 +12,7 @@ namespace engine {
 
 void CapturingLog::Write(LogLevel level, std::string_view line) {
     lines.push_back({level, std::string(line)});
-    if (echo) {
+    if (echo && level >= echoFrom) {
         const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
     }

@@ -19,12 +19,13 @@ struct LogLine {
     std::string text;
 };
 
-// Keeps every line; optionally echoes them to stderr.
+// Keeps every line; optionally echoes them to stderr, from a level up.
 class CapturingLog final : public Log {
 public:
     void Write(LogLevel level, std::string_view line) override;
     std::vector<LogLine> lines;
     bool echo = false;
+    LogLevel echoFrom = LogLevel::Info;
     // Whether some line contains `fragment`.
     bool Contains(std::string_view fragment) const;
     std::size_t Count(LogLevel level) const;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -102,7 +103,9 @@ public:
     virtual void OpenUrl(std::string_view url) = 0;
 };
 
-using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+// A parameter's value keeps its kind: a whole number is sent as a number, a text as a text.
+using AnalyticsValue = std::variant<std::int64_t, std::string>;
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class Analytics {
 public:

@@ -66,7 +66,11 @@ std::string JsonLinesAnalytics::ToJson(std::string_view time, std::string_view n
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (i > 0)
             json += ',';
-        json += JsonString(parameters[i].first) + ":" + JsonString(parameters[i].second);
+        json += JsonString(parameters[i].first) + ":";
+        if (const auto* number = std::get_if<std::int64_t>(&parameters[i].second))
+            json += std::to_string(*number);
+        else
+            json += JsonString(std::get<std::string>(parameters[i].second));
     }
     json += "}}";
     return json;

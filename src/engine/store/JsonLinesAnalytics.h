@@ -2,10 +2,10 @@
 // The desktop's analytics service: every event is appended as one JSON line to a file on this machine,
 // next to the settings store; nothing is sent anywhere.
 //
-//   {"time":"2026-12-23T12:00:00","event":"timeIsUp","parameters":{"points":"12","words":"7",...}}
+//   {"time":"2026-12-23T12:00:00","event":"timeIsUp","parameters":{"points":12,"words":7,"rot":"v",...}}
 //
-// Parameters keep their order. A failed write loses that event only: it is logged once, and later events
-// are still tried.
+// Parameters keep their order and their kind: numbers are written as JSON numbers, texts as strings. A failed
+// write loses that event only: it is logged once, and later events are still tried.
 
 #include <filesystem>
 #include <string>
