@@ -239,6 +239,8 @@ try {
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction('window.vorkalFirstFrameMs !== undefined', {timeout: 20000});
   info = await waitFor(page, (i) => find(i, 'ButtonSettings'), 'the main menu');
+  info = await waitFor(page, (i) => i.scene.scene === 'MainMenu' && labelOf(find(i, 'UITextDictionaryInForce')),
+                       'the dictionary in force on the main menu');
   const dictionaryBefore = labelOf(find(info, 'UITextDictionaryInForce'));
   await tapObject(page, info, 'ButtonSettings');
   info = await waitFor(page, (i) => find(i, 'DropdownDictionary'), 'the settings page');
@@ -248,9 +250,10 @@ try {
   info = await waitFor(page, (i) => find(i, 'Item 1'), 'the dictionaries');
   await tapObject(page, info, 'Item 1');
   await page.keyboard.press('Escape');
-  info = await waitFor(page, (i) => find(i, 'ButtonPlay') && find(i, 'UITextDictionaryInForce') &&
-                       labelOf(find(i, 'UITextDictionaryInForce')) !== dictionaryBefore, 'the main menu');
-  const dictionary = labelOf(find(info, 'UITextDictionaryInForce'));
+  const dictionaryOf = (i) => (i.scene.scene === 'MainMenu' ? labelOf(find(i, 'UITextDictionaryInForce')) : null);
+  info = await waitFor(page, (i) => dictionaryOf(i) && dictionaryOf(i) !== dictionaryBefore,
+                       'the main menu with the new dictionary');
+  const dictionary = dictionaryOf(info);
   info = await play(page, info);
   await tapObject(page, info, 'UIButtonTouchOnStart');
   info = await waitFor(page, (i) => !find(i, 'UITextTouchOnStart') && i.word, 'a game in the new dictionary');
