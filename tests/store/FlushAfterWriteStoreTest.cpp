@@ -26,9 +26,13 @@ TEST(FlushAfterWriteStoreTest, FlushesEachWriteAfterItIsStoredAndNothingElse) {
     EXPECT_EQ(store.GetString("s", ""), "fr");
     EXPECT_TRUE(store.HasKey("n"));
     store.DeleteAll();
+    // A transaction's writes: one flush, once they are all in.
+    EXPECT_TRUE(store.RunTransaction("a test", [&] {
+        store.SetInt("n", 5);
+        store.RunTransaction("a nested one", [&] { store.SetString("s", "en"); });
+    }));
 
-    EXPECT_EQ(seenAtFlush, (std::vector<std::string>{"3/-", "3/fr", "-1/-"}));
-    EXPECT_FALSE(store.HasKey("n"));
+    EXPECT_EQ(seenAtFlush, (std::vector<std::string>{"3/-", "3/fr", "-1/-", "5/en"}));
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ std::string FlushAfterWriteStore::GetString(std::string_view key, std::string_vi
 
 void FlushAfterWriteStore::SetInt(std::string_view key, int value) {
     m_Store->SetInt(key, value);
-    m_Flush();
+    FlushUnlessInTransaction();
 }
 
 void FlushAfterWriteStore::SetString(std::string_view key, std::string_view value) {
     m_Store->SetString(key, value);
-    m_Flush();
+    FlushUnlessInTransaction();
 }
 
 bool FlushAfterWriteStore::HasKey(std::string_view key) {
@@ -31,7 +31,22 @@ bool FlushAfterWriteStore::HasKey(std::string_view key) {
 
 void FlushAfterWriteStore::DeleteAll() {
     m_Store->DeleteAll();
-    m_Flush();
+    FlushUnlessInTransaction();
+}
+
+bool FlushAfterWriteStore::RunTransaction(std::string_view what, const std::function<void()>& writes) {
+    ++m_TransactionDepth;
+    const bool kept = m_Store->RunTransaction(what, writes);
+    --m_TransactionDepth;
+    if (kept)
+        FlushUnlessInTransaction();
+    return kept;
+}
+
+void FlushAfterWriteStore::FlushUnlessInTransaction() {
+    // Inside a transaction nothing is committed yet; the transaction's end flushes it all at once.
+    if (m_TransactionDepth == 0)
+        m_Flush();
 }
 
 }  // namespace engine
