@@ -92,7 +92,6 @@ public:
 private:
     SdlApp(SdlServices& services, SDL_Window* window, SDL_Renderer* renderer, std::uint64_t openedAt);
 
-    // Handles pending events; pointer and keys go to the game only when `takeInput`.
     // Handles pending events; pointer and keys go to the game only when `takeInput`. True when input
     // arrived.
     bool PumpEvents(bool takeInput);
