@@ -218,6 +218,10 @@ TEST_F(DrawSignatureTest, MeshesCamerasAndFocusCount) {
         change();
         EXPECT_NE(Signature(), before) << what;
     }
+    // Rebuilt the same, as a trail does every frame: nothing to draw.
+    const std::uint64_t before = Signature();
+    filter->mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    EXPECT_EQ(Signature(), before);
 }
 
 TEST_F(DrawSignatureTest, ThePacerDrawsChangesAndStaysAwakeOneFrameAfter) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -57,6 +58,12 @@ void AddColor(Hasher& h, const Color& c) {
 void AddVec2(Hasher& h, Vec2 v) {
     h.Add(v.x);
     h.Add(v.y);
+}
+
+template <class T>
+void AddSpan(Hasher& h, const std::vector<T>& values) {
+    h.Add(values.size());
+    h.Bytes(values.data(), values.size() * sizeof(T));
 }
 
 void AddMatrix(Hasher& h, const Matrix4x4& m) {
@@ -179,9 +186,14 @@ std::uint64_t DrawSignature(int pixelWidth, int pixelHeight) {
         }
         const MeshFilter* filter = m->GetComponent<MeshFilter>();
         const Mesh* mesh = filter ? filter->mesh.get() : nullptr;
+        // What it holds, not its version: a mesh rebuilt every frame the same (a still finger's trail)
+        // looks the same.
         h.Add(mesh);
-        if (mesh)
-            h.Add(mesh->version());
+        if (mesh) {
+            AddSpan(h, mesh->vertices());
+            AddSpan(h, mesh->uv());
+            AddSpan(h, mesh->triangles());
+        }
     }
     for (const Canvas* root : Canvas::RootCanvasesInDrawOrder()) {
         h.Add(root->renderMode);

@@ -266,7 +266,6 @@ int SdlApp::Run() {
 int SdlApp::Run(std::int64_t frames) {
     m_LastFrame = SDL_GetPerformanceCounter();
     for (std::int64_t n = 0; !m_Quit && (frames <= 0 || n < frames);) {
-        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         if (RunOneFrame())
             ++n;
         if (m_Quit)
@@ -276,7 +275,7 @@ int SdlApp::Run(std::int64_t frames) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        WaitForNextFrame(frameStart);
+        WaitForNextFrame();
     }
     return 0;
 }
@@ -308,20 +307,19 @@ bool SdlApp::RunOneFrame() {
     return true;
 }
 
-void SdlApp::WaitForNextFrame(std::uint64_t frameStart) {
+void SdlApp::WaitForNextFrame() {
     const double due = std::min(m_Pacer.SecondsUntilNextFrame(*m_Engine), kMaxSleepSeconds);
-    if (due < kTargetFrameSeconds) {
-        // Running: without vsync (or on a faster display, or for a frame not drawn) sleep out the rest of
-        // the frame, whatever arrives meanwhile.
-        const double spent = SecondsSince(frameStart);
-        if (spent < kTargetFrameSeconds)
-            SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
-        return;
+    if (due >= kTargetFrameSeconds) {
+        // Still: sleep until the next scheduled change, or until an event comes.
+        const double left = due - SecondsSince(m_LastFrame);
+        if (left > 0)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
     }
-    // Still: sleep until the next scheduled change, or until an event comes.
-    const double left = due - SecondsSince(m_LastFrame);
-    if (left > 0)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+    // Never more than 60 frames a second, however fast events come (a mouse reports at 125 Hz and more);
+    // without vsync (or on a faster display, or for a frame not drawn) sleep out the rest of the frame.
+    const double spent = SecondsSince(m_LastFrame);
+    if (spent < kTargetFrameSeconds)
+        SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
 }
 
 }  // namespace engine

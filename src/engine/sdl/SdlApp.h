@@ -95,8 +95,9 @@ private:
     // Handles pending events; pointer and keys go to the game only when `takeInput`. True when input
     // arrived.
     bool PumpEvents(bool takeInput);
-    // Sleeps until the next frame is due or an event arrives; `frameStart` is when the last one began.
-    void WaitForNextFrame(std::uint64_t frameStart);
+    // Sleeps until the next frame is due or an event arrives, and at least until a display frame after
+    // the last one.
+    void WaitForNextFrame();
     void UpdateViewport();
     void Draw();
     // Runs the engine for `delta` seconds and draws the frame when it changed (and `mayDraw`), timing
