@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "core/BuildSettings.h"
 #include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
@@ -127,7 +128,9 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
     fs::path storeFile = line.store;
     if (storeFile.empty()) {
         std::string error;
-        const fs::path folder = engine::SdlUserDataFolder("Quorrin", "Vorkal", error);
+        // Under the maker's folder when the build names a maker, else straight in the user's data folder.
+        const std::string maker(build_settings::MakerName());
+        const fs::path folder = engine::SdlUserDataFolder(maker.c_str(), "Vorkal", error);
         if (!folder.empty()) {
             storeFile = folder / "settings.db";
         } else {
