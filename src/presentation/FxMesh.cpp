@@ -19,7 +19,14 @@ MeshRenderer* Build(GameObject& owner, int nbVerts, Color color) {
     mesh->name = "ScriptedMesh";
     const auto n = static_cast<std::size_t>(nbVerts);
     mesh->SetVertices(std::vector<Vec3>(n));
-    mesh->SetUv(std::vector<Vec2>(n));
+    // Each square spans the white texture corner to corner. The colour is the same anywhere on it, but
+    // SDL's software renderer skips a textured triangle whose texture coordinates are all one point.
+    std::vector<Vec2> uv(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        static constexpr Vec2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        uv[i] = kCorners[i % 4];
+    }
+    mesh->SetUv(std::move(uv));
     (void)mesh->SetTriangles(std::vector<int>(n / 2 * 3, 0));
     mesh->RecalculateNormals();
     filter->mesh = mesh;

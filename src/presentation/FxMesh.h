@@ -16,7 +16,8 @@ class MeshRenderer;
 namespace fxmesh {
 
 // Adds the mesh holder and renderer to `owner`, with a mesh named "ScriptedMesh" of `nbVerts` vertices at
-// the origin, as many (0, 0) texture coordinates and nbVerts / 2 * 3 zero indices. The renderer casts and
+// the origin, texture coordinates on the corners of the texture (four to a square) and nbVerts / 2 * 3
+// zero indices. The renderer casts and
 // receives no shadows and takes no part in occlusion.
 engine::MeshRenderer* Build(engine::GameObject& owner, int nbVerts, engine::Color color);
 

@@ -60,8 +60,9 @@ void ScrollRectSnap::LayOutPages() {
     const float w = view.width;
     for (std::size_t i = 0; i < bttn.size(); ++i) {
         RectTransform& page = bttn[i]->rectTransform();
-        page.anchorMin = page.anchorMax = {0, page.anchorMin.y};
-        page.pivot = {0.5f, page.pivot.y};
+        // Centred on the panel's left middle, so that the page's size is its own whatever its anchors were.
+        page.anchorMin = page.anchorMax = {0, 0.5f};
+        page.pivot = {0.5f, 0.5f};
         page.sizeDelta = {view.width, view.height};
         page.anchoredPosition.x = w * static_cast<float>(i) + w / 2;
     }

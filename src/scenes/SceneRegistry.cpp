@@ -6,9 +6,11 @@
 #include "game/CCanvasGridUI.h"
 #include "game/Game.h"
 #include "menus/StartDictionary.h"
+#include "scenes/AboutScene.h"
 #include "scenes/BoardGameScene.h"
 #include "scenes/KitDemoScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/RulesScene.h"
 #include "scenes/SettingsScene.h"
 
 namespace scenes {
@@ -17,6 +19,9 @@ void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kBoardGame), BuildBoardGameScene);
     engine.RegisterScene(std::string(scene_names::kMainMenu), BuildMainMenuScene);
     engine.RegisterScene(std::string(scene_names::kSettings), BuildSettingsScene);
+    engine.RegisterScene(std::string(scene_names::kAbout), BuildAboutScene);
+    engine.RegisterScene(std::string(scene_names::kRulesEN), BuildRulesENScene);
+    engine.RegisterScene(std::string(scene_names::kRulesFR), BuildRulesFRScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);
 #endif
