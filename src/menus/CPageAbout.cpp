@@ -29,6 +29,9 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
+CPageAbout::CPageAbout()
+    : m_MakerSite(build_settings::MakerSite()), m_SupportMail(build_settings::SupportMail()) {}
+
 std::string CPageAbout::SourcesPath(std::string_view language) {
     return fmt::format("about/sources_{}.txt", language);
 }
@@ -43,9 +46,9 @@ void CPageAbout::Start() {
     ApplyLocalization();
     // No button to an address the build does not have.
     if (m_ButtonQuorrin)
-        m_ButtonQuorrin->gameObject().SetActive(!build_settings::MakerHost().empty());
+        m_ButtonQuorrin->gameObject().SetActive(!m_MakerSite.empty());
     if (m_ButtonContact)
-        m_ButtonContact->gameObject().SetActive(!build_settings::SupportMail().empty());
+        m_ButtonContact->gameObject().SetActive(!m_SupportMail.empty());
 }
 
 void CPageAbout::Update() {
@@ -97,8 +100,7 @@ std::string CPageAbout::CreativeCommonsUrl() {
     return site.empty() ? std::string() : std::string(site) + std::string(kLicenceDeedPath);
 }
 
-std::string CPageAbout::ContactMailUrl() {
-    const std::string_view mail = build_settings::SupportMail();
+std::string CPageAbout::ContactMailUrl(std::string_view mail) {
     if (mail.empty())
         return {};
     // The subject names the platform the game runs on, so that a question can be answered for it.
@@ -144,9 +146,9 @@ void CPageAbout::OnURL_CreativeCommons() {
 }
 
 void CPageAbout::OnURL_Quorrin() {
-    Open(build_settings::MakerSite(), "the maker's site");
+    Open(m_MakerSite, "the maker's site");
 }
 
 void CPageAbout::OnURL_SendContactEmail() {
-    Open(ContactMailUrl(), "the contact mail");
+    Open(ContactMailUrl(m_SupportMail), "the contact mail");
 }

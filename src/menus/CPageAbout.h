@@ -24,6 +24,9 @@ public:
     // The link buttons, hidden when their address is empty (optional).
     engine::Button* m_ButtonQuorrin = nullptr;
     engine::Button* m_ButtonContact = nullptr;
+    // The maker's site and support address, from the build settings ("" when the build has none).
+    std::string m_MakerSite;
+    std::string m_SupportMail;
 
     // The licence deed's path on the Creative Commons site: the French-language deed of CC BY-SA 3.0.
     static constexpr std::string_view kLicenceDeedPath = "/licenses/by-sa/3.0/deed.fr";
@@ -36,10 +39,13 @@ public:
     void OnURL_Quorrin();
     void OnURL_SendContactEmail();
 
+    CPageAbout();
+
     // The addresses the buttons open ("" when the build has none).
     static std::string WiktionaryUrl();
     static std::string CreativeCommonsUrl();
-    static std::string ContactMailUrl();
+    // "mailto:" the address, with the subject in the interface language naming the platform.
+    static std::string ContactMailUrl(std::string_view address);
     // Escaped for a URL query: UTF-8 bytes, letters, digits and "-_.~" kept, everything else (a space too)
     // written as "%" and two hex digits, so that a space arrives as "%20".
     static std::string MyEscapeURL(std::string_view url);

@@ -4,10 +4,11 @@
 // object's local coordinates. At most m_NbControlPointsMax points; later pushes are ignored.
 //
 // Drive it point by point (PushFirstControlPoint, then PushControlPoint) or hand it a whole path (SetPath);
-// Clear() draws nothing until the next path. With m_JoinPoints set, a band as wide as the squares also joins
-// each point to the next, so the path reads as one line. m_Color and m_TrailWidth may be set by the scene
-// (a ribbon in canvas units wants a wider band). Its MeshRenderer draws in world space: after world-space
-// canvases of lower sortingOrder, before screen-space canvases (see engine/render/MeshRenderer.h).
+// Clear() draws nothing until the next path. With m_JoinPoints set, a band (m_JoinWidth either side of the
+// segment) also joins each point to the next, so the path reads as one line. m_Color and m_TrailWidth may be
+// set by the scene (a ribbon in canvas units wants a wider band). Its MeshRenderer draws in world space:
+// after world-space canvases of lower sortingOrder, before screen-space canvases (see
+// engine/render/MeshRenderer.h).
 
 #include <array>
 #include <span>
@@ -43,6 +44,8 @@ public:
     std::vector<engine::Vec3> m_Verts;
     // Off by default: the squares alone, one per point.
     bool m_JoinPoints = false;
+    // Half the width of the joining bands; as wide as the squares unless set (a thinner line).
+    float m_JoinWidth = 0.4f;
     engine::MeshFilter* m_MeshFilter = nullptr;
     engine::MeshRenderer* m_Renderer = nullptr;
 

@@ -13,20 +13,21 @@ using namespace engine;
 
 namespace fxmesh {
 
+std::vector<Vec2> CornerUv(std::size_t nbVerts) {
+    static constexpr Vec2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::vector<Vec2> uv(nbVerts);
+    for (std::size_t i = 0; i < nbVerts; ++i)
+        uv[i] = kCorners[i % 4];
+    return uv;
+}
+
 MeshRenderer* Build(GameObject& owner, int nbVerts, Color color) {
     auto* filter = owner.AddComponent<MeshFilter>();
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "ScriptedMesh";
     const auto n = static_cast<std::size_t>(nbVerts);
     mesh->SetVertices(std::vector<Vec3>(n));
-    // Each square spans the white texture corner to corner. The colour is the same anywhere on it, but
-    // SDL's software renderer skips a textured triangle whose texture coordinates are all one point.
-    std::vector<Vec2> uv(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        static constexpr Vec2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        uv[i] = kCorners[i % 4];
-    }
-    mesh->SetUv(std::move(uv));
+    mesh->SetUv(CornerUv(n));
     (void)mesh->SetTriangles(std::vector<int>(n / 2 * 3, 0));
     mesh->RecalculateNormals();
     filter->mesh = mesh;

@@ -21,6 +21,11 @@ namespace fxmesh {
 // receives no shadows and takes no part in occlusion.
 engine::MeshRenderer* Build(engine::GameObject& owner, int nbVerts, engine::Color color);
 
+// Texture coordinates on the corners of the texture, four to a quad. The colour is the same anywhere on
+// the white texture, but SDL's software renderer skips a textured triangle whose texture coordinates are
+// all one point.
+std::vector<engine::Vec2> CornerUv(std::size_t nbVerts);
+
 // Writes the four corners of the square of half side `w` centred on `p` at verts[4 * slot].
 void WriteSquare(std::vector<engine::Vec3>& verts, int slot, engine::Vec3 p, float w);
 

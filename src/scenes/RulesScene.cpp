@@ -28,8 +28,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kDie = 140;
-constexpr float kDieGap = 22;
+constexpr float kDie = 124;
+constexpr float kDieGap = 48;
 constexpr float kPagerHeight = theme::kIconButtonSize;
 constexpr float kDot = 26;
 
@@ -68,9 +68,11 @@ void MakeTracedWord(engine::GameObject* column, ScrollRectSnap* snap, int page) 
     Stretch(*ribbonObject);
     auto* ribbon = ribbonObject->AddComponent<CFxCartouche>();
     ribbon->m_Color = theme::kSelected;
-    // Squares a little larger than the dice, so that a traced die shows a green rim, and bands as wide.
-    ribbon->m_TrailWidth = kDie / 2 + kDieGap / 2;
+    // Under the dice: squares a little larger than a die give each traced die a green rim, and a line
+    // from die to die shows in the gaps, diagonals too.
+    ribbon->m_TrailWidth = kDie / 2 + 12;
     ribbon->m_JoinPoints = true;
+    ribbon->m_JoinWidth = 14;
 
     auto* demo = board->AddComponent<CRulesTraceDemo>();
     demo->m_Ribbon = ribbon;

@@ -115,6 +115,7 @@ TEST_F(CFxCartoucheTest, JoinedPointsGetABandAsWideAsTheSquaresBetweenEachPair) 
     const Mesh& m = Drawn();
     // Four squares, and bands for the two segments that have a length (the repeated point gets none).
     EXPECT_EQ(m.triangleCount(), 4u * 2 + 2u * 2);
+    EXPECT_EQ(m.uv().size(), m.vertices().size()) << "the bands are textured like the squares";
     const auto& v = m.vertices();
     const std::size_t band0 = 400;  // the joins come after the 400 square vertices
     EXPECT_EQ(v[band0], (Vec3{0, -0.4f, 0}));
@@ -124,6 +125,12 @@ TEST_F(CFxCartoucheTest, JoinedPointsGetABandAsWideAsTheSquaresBetweenEachPair) 
     const std::size_t band2 = 400 + 8;
     EXPECT_EQ(v[band2], (Vec3{2.4f, 0, 0}));
     EXPECT_EQ(v[band2 + 2], (Vec3{1.6f, 3, 0}));
+
+    // A thinner line: the bands narrow, the squares stay.
+    ribbon->m_JoinWidth = 0.1f;
+    const Mesh& thin = Drawn();
+    EXPECT_EQ(thin.vertices()[band0], (Vec3{0, -0.1f, 0}));
+    ExpectSquare(thin, 0, {0, 0, 0}, 0.4f);
 }
 
 }  // namespace
