@@ -82,8 +82,18 @@ std::string CPageAbout::SourcesText() {
     const std::string path = SourcesPath(french ? "fr" : "en");
     engine::Resources* resources = engine::GetServices().resources;
     std::optional<std::string> text = resources ? resources->LoadText(path) : std::nullopt;
-    if (text && !Trimmed(*text).empty())
-        return Trimmed(std::move(*text));
+    if (text && !Trimmed(*text).empty()) {
+        std::string paragraph = Trimmed(std::move(*text));
+        // French puts a space before ";" and ":": a no-break one, so that neither starts a line.
+        if (french) {
+            for (const std::string_view mark : {" ;", " :"}) {
+                for (std::size_t at = paragraph.find(mark); at != std::string::npos;
+                     at = paragraph.find(mark, at))
+                    paragraph.replace(at, 1, "\u00a0");
+            }
+        }
+        return paragraph;
+    }
     engine::LogWarning("About page: " + path + " is missing from the resources; its sources are not named");
     return french ? "La liste des sources des données manque dans cette version du jeu ; les textes des "
                     "licences sont dans le dossier licences de ses données."

@@ -33,6 +33,7 @@ RulesLabels RulesLabelsFor(CStringManager::Lng language) {
     return {"HOW TO PLAY", "Letters", "Points", "{} / {}"};
 }
 
+// The French texts keep their colons and semicolons on the line of the word before (a no-break space).
 std::vector<RulesTopic> RulesTopics(CStringManager::Lng language) {
     const bool fr = language == CStringManager::Lng::French;
     const int minimum = settings::Read(settings::kWordLengthMin);
@@ -44,44 +45,44 @@ std::vector<RulesTopic> RulesTopics(CStringManager::Lng language) {
              {"Le plateau compte 16 dés de lettres, 4 × 4. Posez le doigt sur une lettre et glissez de dé en "
               "dé "
               "pour former un mot, puis levez le doigt pour le proposer.",
-              "Chaque dé touche jusqu'à huit voisins : à gauche, à droite, en haut, en bas et en diagonale. "
+              "Chaque dé touche jusqu'à huit voisins : à gauche, à droite, en haut, en bas et en diagonale. "
               "Un mot "
               "passe d'un dé à un voisin, et chaque dé ne sert qu'une fois par mot."},
              P::TracedWord},
             {"Les mots qui comptent",
-             {fmt::format("Un mot compte s'il a au moins {} (la longueur minimale des paramètres : 3, 4 ou 5 "
+             {fmt::format("Un mot compte s'il a au moins {} (la longueur minimale des paramètres : 3, 4 ou 5 "
                           "lettres) et s'il est dans le dictionnaire de la partie.",
                           minimumText),
-              "Un mot déjà trouvé ne compte qu'une fois. Un mot refusé s'affiche avec la raison : absent du "
+              "Un mot déjà trouvé ne compte qu'une fois. Un mot refusé s'affiche avec la raison : absent du "
               "dictionnaire, ou déjà trouvé.",
               "Un mot trouvé rejoint la liste des mots trouvés, et sa courte définition s'affiche."}},
             {"Les points",
-             {"Un mot rapporte des points selon sa longueur :",
-              "Le score de la partie est la somme des points de ses mots ; à la fin, il est comparé au "
+             {"Un mot rapporte des points selon sa longueur :",
+              "Le score de la partie est la somme des points de ses mots ; à la fin, il est comparé au "
               "meilleur "
               "score possible sur ce plateau."},
              P::ScoreTable},
             {"Le temps",
-             {"Touchez le plateau pour lancer le compte à rebours : d'une à huit minutes, selon les "
+             {"Touchez le plateau pour lancer le compte à rebours : d'une à huit minutes, selon les "
               "paramètres. "
               "Le bouton en haut à gauche met la partie en pause.",
-              "À la fin du temps, le jeu montre votre score et vos mots face aux solutions du plateau ; une "
+              "À la fin du temps, le jeu montre votre score et vos mots face aux solutions du plateau ; une "
               "partie qui a marqué des points rejoint les statistiques.",
-              "CONTINUER permet de jouer encore sur le même plateau, sans limite de temps ; le résultat déjà "
+              "CONTINUER permet de jouer encore sur le même plateau, sans limite de temps ; le résultat déjà "
               "gardé ne change plus. Vous pouvez aussi voir les SOLUTIONS, REJOUER le plateau ou lancer une "
               "NOUVELLE PARTIE."}},
             {"Les dictionnaires",
-             {"Trois dictionnaires, au choix dans les paramètres :",
-              "Anglais Américain : les mots de la liste SOWPODS qui figurent aussi dans la liste d'anglais "
+             {"Trois dictionnaires, au choix dans les paramètres :",
+              "Anglais Américain : les mots de la liste SOWPODS qui figurent aussi dans la liste d'anglais "
               "américain de SCOWL.",
-              "Anglais Européen : la liste SOWPODS (paquet sowpods).",
-              "Français : la liste de mots du paquet an-array-of-french-words.",
-              "Ce sont des listes libres, pas les listes officielles des tournois : un mot admis en tournoi "
+              "Anglais Européen : la liste SOWPODS (paquet sowpods).",
+              "Français : la liste de mots du paquet an-array-of-french-words.",
+              "Ce sont des listes libres, pas les listes officielles des tournois : un mot admis en tournoi "
               "peut y manquer, et l'inverse."}},
             {"Définitions et dictionnaire",
-             {"Touchez un mot de la liste pour lire sa définition ; un lien mène à son article du "
+             {"Touchez un mot de la liste pour lire sa définition ; un lien mène à son article du "
               "Wiktionnaire.",
-              "La page DICTIONNAIRE du menu vérifie un mot : tapez-le pour voir s'il est dans la liste, sa "
+              "La page DICTIONNAIRE du menu vérifie un mot : tapez-le pour voir s'il est dans la liste, sa "
               "définition, ses voisins dans l'ordre alphabétique, ses anagrammes et les mots plus courts que "
               "forment ses lettres."}},
         };

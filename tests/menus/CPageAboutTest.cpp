@@ -95,6 +95,11 @@ TEST_F(CPageAboutTest, TheDefinitionsParagraphNamesTheSourcesTheDataRecords) {
             std::string(language) == "fr" ? "la liste de mots des tests" : "the fixture word list";
         EXPECT_NE(text.find(source), std::string::npos) << text;
         EXPECT_EQ(text.find(CStringManager::kSourcesPlace), std::string::npos);
+        if (std::string(language) == "fr") {
+            EXPECT_NE(text.find("viennent de\u00a0: la liste"), std::string::npos)
+                << "a no-break space before \":\"";
+            EXPECT_EQ(text.find(" ;"), std::string::npos) << text;
+        }
     }
 }
 
