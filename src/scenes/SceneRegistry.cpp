@@ -12,6 +12,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/RulesScene.h"
 #include "scenes/SettingsScene.h"
+#include "scenes/StatisticsScene.h"
 
 namespace scenes {
 
@@ -22,6 +23,7 @@ void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kAbout), BuildAboutScene);
     engine.RegisterScene(std::string(scene_names::kRulesEN), BuildRulesENScene);
     engine.RegisterScene(std::string(scene_names::kRulesFR), BuildRulesFRScene);
+    engine.RegisterScene(std::string(scene_names::kStatistics), BuildStatisticsScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);
 #endif

@@ -30,6 +30,8 @@ struct SdlServicesConfig {
     std::optional<std::uint32_t> seed;
     // Scripted runs use a virtual tick advanced by the app's fixed step, and open no links.
     bool virtualClock = false;
+    // Information lines go to the log too.
+    bool verbose = false;
 };
 
 class SdlServices {
