@@ -8,6 +8,7 @@
 #include "menus/StartDictionary.h"
 #include "scenes/AboutScene.h"
 #include "scenes/BoardGameScene.h"
+#include "scenes/DictionaryScene.h"
 #include "scenes/KitDemoScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/RulesScene.h"
@@ -18,6 +19,7 @@ namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kBoardGame), BuildBoardGameScene);
+    engine.RegisterScene(std::string(scene_names::kDictionary), BuildDictionaryScene);
     engine.RegisterScene(std::string(scene_names::kMainMenu), BuildMainMenuScene);
     engine.RegisterScene(std::string(scene_names::kSettings), BuildSettingsScene);
     engine.RegisterScene(std::string(scene_names::kAbout), BuildAboutScene);
