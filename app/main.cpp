@@ -18,6 +18,7 @@
 #include "CommandLine.h"
 #include "GameDataCheck.h"
 #include "ScriptFileCheck.h"
+#include "core/BuildSettings.h"
 #include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
@@ -152,7 +153,9 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, const std::s
     fs::path storeFile = line.store;
     if (storeFile.empty()) {
         std::string error;
-        const fs::path folder = engine::SdlUserDataFolder("Quorrin", "Vorkal", error);
+        // Under the maker's folder when the build names a maker, else straight in the user's data folder.
+        const std::string maker(build_settings::MakerName());
+        const fs::path folder = engine::SdlUserDataFolder(maker.c_str(), "Vorkal", error);
         if (!folder.empty()) {
             storeFile = folder / "settings.db";
         } else {
