@@ -28,6 +28,8 @@ void CRulesTraceDemo::Update() {
     m_Elapsed = std::fmod(m_Elapsed + engine::Time::deltaTime(), cycle);
     // The first die at once, then one every step; the whole word stays up for the hold.
     Show(std::min(n, 1 + static_cast<int>(m_Elapsed / kStepSeconds)));
+    // Nothing moves until the next step: the loop may sleep until then.
+    engine::WakeAfter(kStepSeconds - std::fmod(m_Elapsed, kStepSeconds));
 }
 
 void CRulesTraceDemo::Show(int traced) {
