@@ -50,10 +50,10 @@ CWordFound* EntryOf(CanvasWordsFoundContainer* list, std::string_view word) {
 void CPlayFeedback::Awake() {
     if (!engine::AllWired({VORKAL_REQUIRE(m_UITextScore), VORKAL_REQUIRE(m_UITextMessage),
                            VORKAL_REQUIRE(m_UITextInput), VORKAL_REQUIRE(m_WordsFound),
-                           VORKAL_REQUIRE(m_FlyingWord)}))
+                           VORKAL_REQUIRE(m_FlyingChip), VORKAL_REQUIRE(m_FlyingWord)}))
         SetEnabled(false);
     else
-        m_FlyingWord->gameObject().SetActive(false);
+        m_FlyingChip->SetActive(false);
 }
 
 bool CPlayFeedback::Busy() const {
@@ -133,7 +133,7 @@ void CPlayFeedback::StepCount(float dt) {
 void CPlayFeedback::FlyWordToList(std::string_view word) {
     EndFly();
     CWordFound* entry = EntryOf(m_WordsFound, word);
-    if (!entry || !m_FlyingWord || !m_UITextInput)
+    if (!entry || !m_FlyingChip || !m_FlyingWord || !m_UITextInput)
         return;
     engine::Text* target = entry->m_Button->GetComponentInChildren<engine::Text>(true);
     if (!target)
@@ -145,9 +145,10 @@ void CPlayFeedback::FlyWordToList(std::string_view word) {
     target->color = hidden;
     m_Fly.from = CentreOf(m_UITextInput->rectTransform());
     m_Fly.fromSize = m_UITextInput->fontSize;
+    m_Fly.padding = std::max(0.0f, entry->m_Button->rectTransform().width() - target->preferredWidth()) * 0.5f;
     m_FlyingWord->SetText(word);
     m_FlyingWord->color = m_Fly.targetColor;
-    m_FlyingWord->gameObject().SetActive(true);
+    m_FlyingChip->SetActive(true);
     m_Fly.t = 0;
     StepFly(0);
 }
@@ -162,9 +163,13 @@ void CPlayFeedback::StepFly(float dt) {
     }
     const float u = EaseOut(m_Fly.t);
     // Aimed at the chip's label as it lies now: the list may scroll while the word flies.
-    const engine::Vec3 to = CentreOf(m_Fly.target->rectTransform());
-    m_FlyingWord->rectTransform().SetPosition(m_Fly.from + (to - m_Fly.from) * u);
+    const engine::Vec3 to = CentreOf(m_Fly.target->gameObject().rectTransform().parent()
+                                         ? *m_Fly.target->gameObject().rectTransform().parent()
+                                         : m_Fly.target->rectTransform());
+    m_FlyingChip->rectTransform().SetPosition(m_Fly.from + (to - m_Fly.from) * u);
     m_FlyingWord->fontSize = m_Fly.fromSize + (m_Fly.target->fontSize - m_Fly.fromSize) * u;
+    m_FlyingChip->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                                            m_FlyingWord->preferredWidth() + 2 * m_Fly.padding);
 }
 
 void CPlayFeedback::EndFly() {
@@ -172,8 +177,8 @@ void CPlayFeedback::EndFly() {
         return;
     if (m_Fly.target)
         m_Fly.target->color = m_Fly.targetColor;
-    if (m_FlyingWord)
-        m_FlyingWord->gameObject().SetActive(false);
+    if (m_FlyingChip)
+        m_FlyingChip->SetActive(false);
     m_Fly = {};
 }
 

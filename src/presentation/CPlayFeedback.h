@@ -50,7 +50,8 @@ public:
     engine::Text* m_UITextMessage = nullptr;
     engine::Text* m_UITextInput = nullptr;
     CanvasWordsFoundContainer* m_WordsFound = nullptr;
-    // The flying word's label, a child of the screen's canvas (made by the scene, inactive).
+    // The flying word: a chip on the screen's canvas (made by the scene) and its label.
+    engine::GameObject* m_FlyingChip = nullptr;
     engine::Text* m_FlyingWord = nullptr;
     // Optional: a found word's path shown on the play grid after time over, cleared by a new trace.
     CSolutionPath* m_BoardPath = nullptr;
@@ -78,6 +79,8 @@ private:
         engine::Color targetColor;
         engine::Vec3 from;
         float fromSize = 0;
+        // The label's left and right margins inside the chip.
+        float padding = 0;
         float t = -1;
     };
     struct Shake {

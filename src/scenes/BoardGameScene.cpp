@@ -159,8 +159,12 @@ CPlayFeedback* BuildFeedback(engine::GameObject* canvas, Game& game) {
     feedback->m_UITextMessage = game.m_UITextMessage;
     feedback->m_UITextInput = game.m_UITextInput;
     feedback->m_WordsFound = game.m_WordsFound;
-    feedback->m_FlyingWord = MakeLabel("FlyingWord", canvas, At({540, 1450}, {700, 90}),
-                                       {theme::kTextTitle, theme::kFound});
+    // A word chip as the list draws them, so the word reads over the dice it crosses.
+    engine::Image* chip = MakeImage("FlyingWord", canvas, At({540, 1450}, {300, 90}), theme::kSurface);
+    chip->cornerRadius = theme::kRadiusSmall;
+    chip->raycastTarget = false;
+    feedback->m_FlyingChip = &chip->gameObject();
+    feedback->m_FlyingWord = MakeCaption("FlyingWordText", &chip->gameObject(), {theme::kTextTitle, theme::kFound});
     feedback->m_FlyingWord->raycastTarget = false;
     feedback->m_MessageColor = theme::kMutedText;
     feedback->m_WarningColor = theme::kWarning;
