@@ -124,7 +124,8 @@ void CPlayFeedback::StepCount(float dt) {
     const bool done = m_Count.t >= kDuration;
     // Rounded up, so that the first frame already shows a change and the last the final score.
     const float share = done ? 1 : m_Count.t / kDuration;
-    const int shown = m_Count.from + static_cast<int>(std::ceil(static_cast<float>(m_Count.to - m_Count.from) * share));
+    const int shown =
+        m_Count.from + static_cast<int>(std::ceil(static_cast<float>(m_Count.to - m_Count.from) * share));
     m_UITextScore->SetText(std::to_string(std::min(shown, m_Count.to)));
     if (done)
         m_Count.t = -1;
@@ -145,7 +146,8 @@ void CPlayFeedback::FlyWordToList(std::string_view word) {
     target->color = hidden;
     m_Fly.from = CentreOf(m_UITextInput->rectTransform());
     m_Fly.fromSize = m_UITextInput->fontSize;
-    m_Fly.padding = std::max(0.0f, entry->m_Button->rectTransform().width() - target->preferredWidth()) * 0.5f;
+    m_Fly.padding =
+        std::max(0.0f, entry->m_Button->rectTransform().width() - target->preferredWidth()) * 0.5f;
     m_FlyingWord->SetText(word);
     m_FlyingWord->color = m_Fly.targetColor;
     m_FlyingChip->SetActive(true);
@@ -168,8 +170,8 @@ void CPlayFeedback::StepFly(float dt) {
                                          : m_Fly.target->rectTransform());
     m_FlyingChip->rectTransform().SetPosition(m_Fly.from + (to - m_Fly.from) * u);
     m_FlyingWord->fontSize = m_Fly.fromSize + (m_Fly.target->fontSize - m_Fly.fromSize) * u;
-    m_FlyingChip->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                                            m_FlyingWord->preferredWidth() + 2 * m_Fly.padding);
+    m_FlyingChip->rectTransform().SetSizeWithCurrentAnchors(
+        engine::RectTransform::Axis::Horizontal, m_FlyingWord->preferredWidth() + 2 * m_Fly.padding);
 }
 
 void CPlayFeedback::EndFly() {
@@ -208,8 +210,8 @@ void CPlayFeedback::StepShake(float dt) {
         return;
     }
     const float u = m_Shake.t / kDuration;
-    t.anchoredPosition.x = m_Shake.baseX + kShakeAmplitude * (1 - u) *
-                                               std::sin(2 * std::numbers::pi_v<float> * kShakeWaves * u);
+    t.anchoredPosition.x =
+        m_Shake.baseX + kShakeAmplitude * (1 - u) * std::sin(2 * std::numbers::pi_v<float> * kShakeWaves * u);
 }
 
 void CPlayFeedback::FlashWord(std::string_view word) {

@@ -5,7 +5,8 @@
 #include "engine/ui/ScrollRect.h"
 
 void CScrollHint::Awake() {
-    if (!engine::AllWired({VORKAL_REQUIRE(m_Scroll), VORKAL_REQUIRE(m_MoreBefore), VORKAL_REQUIRE(m_MoreAfter)}))
+    if (!engine::AllWired(
+            {VORKAL_REQUIRE(m_Scroll), VORKAL_REQUIRE(m_MoreBefore), VORKAL_REQUIRE(m_MoreAfter)}))
         SetEnabled(false);
 }
 

@@ -56,7 +56,7 @@ void CSolutionPath::Reveal(int count) {
     m_Revealed = count;
     for (int i = 0; i < count; ++i)
         m_Cells[static_cast<std::size_t>(i)]->SetStatus(i + 1 == count ? CCell::ECellStatus::LastSelected
-                                                                      : CCell::ECellStatus::Selected);
+                                                                       : CCell::ECellStatus::Selected);
     if (m_Line)
         m_Line->Show(std::span<CCell* const>(m_Cells.data(), static_cast<std::size_t>(count)));
 }

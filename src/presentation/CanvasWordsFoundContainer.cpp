@@ -194,7 +194,8 @@ void CanvasWordsFoundContainer::AlignColumnFrom(int first) {
         widest = std::max(widest, m_WordsFound[static_cast<std::size_t>(end)].m_Width);
     for (int i = first; i < end; ++i) {
         if (engine::GameObject* button = m_WordsFound[static_cast<std::size_t>(i)].m_Button)
-            button->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, widest);
+            button->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                                              widest);
     }
 }
 

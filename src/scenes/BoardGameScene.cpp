@@ -1,6 +1,7 @@
 #include "scenes/BoardGameScene.h"
 
 #include "core/LocalizedLabel.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/CAudioController.h"
 #include "game/CCanvasGridUI.h"
 #include "game/Game.h"
@@ -65,7 +65,8 @@ engine::GameObject* MakeLayer(engine::GameObject& sceneRoot, std::string name, i
 
 // The trace line over a grid of side `gridSide`, drawn after the root canvases below `layer`.
 CTraceLine* MakeTraceLine(CCanvasGridUI& grid, float gridSide, int layer) {
-    engine::GameObject* object = MakeObject("TraceLine", &grid.gameObject(), Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    engine::GameObject* object =
+        MakeObject("TraceLine", &grid.gameObject(), Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     auto* ribbon = object->AddComponent<CFxCartouche>();
     ribbon->m_JoinPoints = true;
     ribbon->m_Color = theme::kTraceLine;
@@ -164,7 +165,8 @@ CPlayFeedback* BuildFeedback(engine::GameObject* canvas, Game& game) {
     chip->cornerRadius = theme::kRadiusSmall;
     chip->raycastTarget = false;
     feedback->m_FlyingChip = &chip->gameObject();
-    feedback->m_FlyingWord = MakeCaption("FlyingWordText", &chip->gameObject(), {theme::kTextTitle, theme::kFound});
+    feedback->m_FlyingWord =
+        MakeCaption("FlyingWordText", &chip->gameObject(), {theme::kTextTitle, theme::kFound});
     feedback->m_FlyingWord->raycastTarget = false;
     feedback->m_MessageColor = theme::kMutedText;
     feedback->m_WarningColor = theme::kWarning;
@@ -243,8 +245,8 @@ void BuildSolutionsDialog(engine::GameObject* canvas, Game& game) {
     dlg->m_Game = &game;
     constexpr float kGridSide = 620;
     dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1490}, {kGridSide, kGridSide}));
-    game.m_SolutionsPath =
-        MakeSolutionPath(*dlg->m_UICanvasGrid, *MakeTraceLine(*dlg->m_UICanvasGrid, kGridSide, kDialogLineLayer));
+    game.m_SolutionsPath = MakeSolutionPath(
+        *dlg->m_UICanvasGrid, *MakeTraceLine(*dlg->m_UICanvasGrid, kGridSide, kDialogLineLayer));
     // How many of the solutions the player found, beside the sort button.
     dlg->m_UITextCount = MakeLabel("UITextSolutionsCount", panel, At({850, 1085}, {300, 100}),
                                    {theme::kTextBody, theme::kOnBackground});
