@@ -182,7 +182,7 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     dlg->m_TextScore = MakeLabel("TextScore", panel, At({540, 1555}, {600, 110}), kFigure);
     dlg->m_UITextWordsFound = MakeLabel("UITextWordsFound", panel, At({540, 1440}, {600, 80}), kCaption);
     dlg->m_TextWordsFound = MakeLabel("TextWordsFound", panel, At({540, 1345}, {600, 110}), kFigure);
-    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 980}, {560, 560}));
+    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1015}, {520, 520}));
 
     // One main action, a new game; going on with this grid, replaying it and its solutions are secondary.
     const Vec2 buttonSize{theme::kButtonWidth, theme::kButtonHeight};
