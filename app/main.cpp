@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
+#include "engine/script/ScriptFile.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/store/InMemoryStore.h"
 #include "engine/store/JsonLinesAnalytics.h"
@@ -87,11 +90,13 @@ std::string StartScene(const CommandLine& line, const engine::Engine& engine) {
 // Plays the script; the start scene (when there is one) loads once the script's set-up commands (settings
 // it seeds, scenes it stubs) have run.
 int RunScript(engine::ScriptTarget& target, const std::string& scriptFile, const std::string& startScene) {
-    std::ifstream script(scriptFile);
-    if (!script) {
-        std::fprintf(stderr, "vorkal: cannot read the script %s\n", scriptFile.c_str());
+    std::string error;
+    const std::optional<std::string> text = engine::ReadScriptFile(scriptFile, error);
+    if (!text) {
+        std::fprintf(stderr, "vorkal: cannot read the script %s: %s\n", scriptFile.c_str(), error.c_str());
         return 2;
     }
+    std::istringstream script(*text);
     engine::ScriptRunner runner(target, {scenes::TracePathOnPlayGrid}, std::cout);
     runner.SetStartScene(startScene);
     return runner.Run(script, scriptFile);

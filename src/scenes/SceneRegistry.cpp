@@ -10,6 +10,7 @@
 #include "scenes/KitDemoScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SettingsScene.h"
+#include "scenes/StatisticsScene.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kBoardGame), BuildBoardGameScene);
     engine.RegisterScene(std::string(scene_names::kMainMenu), BuildMainMenuScene);
     engine.RegisterScene(std::string(scene_names::kSettings), BuildSettingsScene);
+    engine.RegisterScene(std::string(scene_names::kStatistics), BuildStatisticsScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);
 #endif

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,12 +75,13 @@ TEST_F(AnalyticsTest, DefaultsGiveAThreeMinuteGameOfThreeLetterWords) {
     EXPECT_EQ(p[4], (std::pair<std::string, engine::AnalyticsValue>{"len", "D"}));
 }
 
+// Out-of-range values of a damaged store read as the defaults (3 letters, 3 minutes).
 TEST_F(AnalyticsTest, DamagedSettingStillGivesOneCharacter) {
-    settings::Write(settings::kWordLengthMin, 168);  // 'A' + 168 = U+00E9
-    settings::Write(settings::kGameLength, -6000);   // no character below 0
+    settings::Write(settings::kWordLengthMin, 168);
+    settings::Write(settings::kGameLength, -6000);
     const AnalyticsParameters p = CMyAnalytics::TimeIsUpParameters(1, 1, 0);
-    EXPECT_EQ(p[3].second, engine::AnalyticsValue("é"));
-    EXPECT_EQ(p[4].second, engine::AnalyticsValue(""));
+    EXPECT_EQ(p[3].second, engine::AnalyticsValue("D"));
+    EXPECT_EQ(p[4].second, engine::AnalyticsValue("D"));
 }
 
 struct FakeGrid {
@@ -169,6 +171,25 @@ TEST_F(JsonLinesAnalyticsTest, FailedWriteIsLoggedOnceAndLaterEventsStillLand) {
     analytics.LogEvent("kept", {{"k", "v"}});
     EXPECT_EQ(ReadAll(missing),
               "{\"time\":\"2026-12-23T12:00:00\",\"event\":\"kept\",\"parameters\":{\"k\":\"v\"}}\n");
+}
+
+// A long play keeps the newest events in two files of bounded size, instead of one that grows forever.
+TEST_F(JsonLinesAnalyticsTest, TheFileIsRotatedBeforeItOutgrowsItsLimit) {
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    const std::filesystem::path older = folder / "analytics.jsonl.1";
+    const auto lineOf = [](int n) {
+        return engine::JsonLinesAnalytics::ToJson("2026-12-23T12:00:00", "e",
+                                                  {{"n", fmt::format("{:02}", n)}}) +
+               "\n";
+    };
+    // Room for three lines a file.
+    engine::JsonLinesAnalytics analytics(file, 3 * lineOf(0).size());
+    for (int n = 0; n < 20; ++n)
+        analytics.LogEvent("e", {{"n", fmt::format("{:02}", n)}});
+    // Events 0 to 19, three a file: 18 and 19 in the file, 15 to 17 set aside, the earlier ones dropped.
+    EXPECT_EQ(ReadAll(file), lineOf(18) + lineOf(19));
+    EXPECT_EQ(ReadAll(older), lineOf(15) + lineOf(16) + lineOf(17));
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // reached through engine::GetServices(). Game code never constructs a backend.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Runs `writes` as one transaction: every write made inside it lands, or none does (a full disk, the
+    // process killed halfway). Reads inside see the writes already made. A call inside another joins it.
+    // Returns whether it was kept; a failure is logged once, naming `what` ("the game's result").
+    virtual bool RunTransaction(std::string_view what, const std::function<void()>& writes) = 0;
 };
 
 // Resources by path ("grids-fr/allgrids_3", "dic-fr-full\\dic_ABC", "letters/letter_A").

@@ -17,6 +17,9 @@ namespace scenes::kit {
 
 namespace {
 
+// The width of a marked card's ring.
+constexpr float kMarkWidth = 10;
+
 // A mark at one end of a horizontal list's view: an arrow on a band of the surface colour, over the words.
 engine::GameObject* MakeScrollMark(std::string name, engine::GameObject* view, Icon icon, bool atEnd) {
     engine::GameObject* band = MakeObject(std::move(name), view);
@@ -83,6 +86,24 @@ engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float
     image->cornerRadius = theme::kRadiusCard;
     // The card shows; a drag on it still scrolls the list.
     image->raycastTarget = false;
+    return card;
+}
+
+engine::GameObject* MakeMarkableCard(std::string name, engine::GameObject* parent, float height) {
+    engine::GameObject* card = MakeObject(std::move(name), parent);
+    card->rectTransform().sizeDelta = {theme::kButtonWidth, height};
+    card->rectTransform().contentInsideRect = true;
+    engine::GameObject* mark = MakeObject("Mark", card);
+    Stretch(*mark);
+    auto* ring = mark->AddComponent<engine::Image>();
+    ring->color = theme::kAccent;
+    ring->cornerRadius = theme::kRadiusCard;
+    ring->raycastTarget = false;
+    mark->SetActive(false);
+    // The same card as MakeCard, inset by the ring's width, its corners following the ring's.
+    engine::GameObject* surface = MakeCard("Surface", card, height);
+    Stretch(*surface, kMarkWidth);
+    surface->GetComponent<engine::Image>()->cornerRadius = theme::kRadiusCard - kMarkWidth;
     return card;
 }
 
