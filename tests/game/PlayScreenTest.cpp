@@ -132,6 +132,31 @@ TEST_F(PlayScreenTest, ATappedSolutionShowsTheGridsPathThenItsDefinition) {
     EXPECT_EQ(game->m_State, Game::State::ShowingDefinition);
 }
 
+TEST_F(PlayScreenTest, AfterTimeOverAFoundWordShowsItsPathOnThePlayGridUntilATraceBegins) {
+    StartGame();
+    game->OnValidateInputWord("CHAT");
+    StopGame();
+    game->OnContinueAfterTimeOver();
+    app.Frame();
+    CSolutionPath& shown = *game->m_BoardPath;
+    game->OnShowDefinition("CHAT");
+    EXPECT_EQ(game->m_State, Game::State::Continuing);
+    EXPECT_EQ(std::optional(shown.path()), game->m_GridCanvasUI->FindPath("CHAT"));
+
+    // A new trace takes the board back.
+    app.PointerDown(Centres("LUNE")[0]);
+    app.Frame();
+    EXPECT_TRUE(shown.path().empty());
+    EXPECT_EQ(Line().SegmentCount(), 1);
+    app.PointerUp();
+    app.Frame();
+
+    // Shown again by a first tap, its definition opened by the second.
+    game->OnShowDefinition("CHAT");
+    game->OnShowDefinition("CHAT");
+    EXPECT_EQ(game->m_State, Game::State::ShowingDefinition);
+}
+
 TEST_F(PlayScreenTest, FeedbackEndsWithinItsTimeAndAtOnceWhenATraceBegins) {
     StartGame();
     CPlayFeedback& feedback = *game->m_Feedback;
