@@ -135,7 +135,7 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
 
     game.m_GridCanvasUI = MakeGrid("GridCanvasUI", canvas, At({540, 900}, {1000, 1000}));
 
-    game.m_WordsFound = MakeWordList("ScrollViewWordsFound", canvas, At({540, 215}, {1000, 310}));
+    game.m_WordsFound = MakeWordList("ScrollViewWordsFound", canvas, At({540, 212}, {1000, 330}));
     game.m_WordsFound->m_Game = &game;
 
     // The touch-to-start text sits on a band over the hidden dice; the screen-wide button above it takes
