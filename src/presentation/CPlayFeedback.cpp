@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kPulseScale = 0.14f;
+constexpr float kPulseScale = 0.1f;
 constexpr float kShakeAmplitude = 22;
 constexpr float kShakeWaves = 3;
 
