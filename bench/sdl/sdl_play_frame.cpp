@@ -1,9 +1,8 @@
 // The CPU cost of one frame of the play scene on the SDL backend (game update and drawing, not the wait for
-// the display) with 20 and with 200 words in the found-words list. Reports the median and the 99th percentile
-// over 1,000 frames. Beside it, what a still frame costs (the update and the draw signature that finds
-// nothing changed, so nothing is drawn) and the signature alone: deciding not to draw must cost far less
-// than drawing. Without a display it draws with SDL's software renderer (everything on the CPU); under
-// X11 (xvfb-run) with the renderer SDL picks.
+// the display) with 20 and with 200 words in the found-words list, and with 200 words while the feedback of
+// an accepted word runs all the time (dice pulsing, score counting, a word flying, the trace line drawn).
+// Reports the median and the 99th percentile over 1,000 frames. Without a display it draws with SDL's
+// software renderer (everything on the CPU); under X11 (xvfb-run) with the renderer SDL picks.
 //
 //   build/release/bench/sdl/bench_sdl_play_frame            # resources of the build, else the fixtures
 
@@ -18,10 +17,14 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/render/DrawSignature.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"
+#include "game/CCanvasGridUI.h"
+#include "game/Game.h"
+#include "game/Mouse.h"
+#include "presentation/CPlayFeedback.h"
+#include "presentation/CTraceLine.h"
 #include "presentation/CanvasWordsFoundContainer.h"
 #include "scenes/SceneRegistry.h"
 
@@ -46,44 +49,9 @@ std::string WordFor(int i) {
     return word;
 }
 
-// The play scene in a window, with `words` found; null (the benchmark skipped) when it cannot be had.
-std::unique_ptr<SdlApp> OpenPlayScene(benchmark::State& state, SdlServices& services, int words,
-                                      bool alwaysDraw) {
-    SdlWindowOptions options;
-    options.vsync = false;
-    options.alwaysDraw = alwaysDraw;
-    std::string error;
-    std::unique_ptr<SdlApp> app = SdlApp::Open(services, options, error);
-    if (!app) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return nullptr;
-    }
-    scenes::RegisterAll(app->engine());
-    if (!app->engine().HasScene("boardgame") || !app->engine().LoadSceneNow("boardgame")) {
-        state.SkipWithError("no play scene in this build");
-        return nullptr;
-    }
-    app->Frame();
-    CanvasWordsFoundContainer* list = nullptr;
-    for (CanvasWordsFoundContainer* c : FindObjectsOfType<CanvasWordsFoundContainer>()) {
-        if (c->gameObject().parent() &&
-            c->gameObject().Path().find("ScrollViewWordsFound") != std::string::npos)
-            list = c;
-    }
-    if (!list) {
-        state.SkipWithError("the play scene has no found-words list");
-        return nullptr;
-    }
-    for (int i = 0; i < words; ++i)
-        list->AddWord(WordFor(i), i == words - 1);
-    list->SortBy(CanvasWordsFoundContainer::EOrder::Input);
-    for (int i = 0; i < 30; ++i)
-        app->Frame();
-    state.counters["words"] = list->m_NbWordsFound;
-    return app;
-}
-
-SdlServicesConfig Config() {
+void BM_PlaySceneFrame(benchmark::State& state) {
+    const int words = static_cast<int>(state.range(0));
+    const bool animate = state.range(1) != 0;
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -94,57 +62,83 @@ SdlServicesConfig Config() {
     config.language = "en";
     config.seed = 1;
     config.virtualClock = true;
-    return config;
-}
+    SdlServices services(config, std::make_unique<InMemoryStore>(), nullptr);
+    SdlWindowOptions options;
+    options.vsync = false;
+    options.alwaysDraw = true;
+    std::string error;
+    std::unique_ptr<SdlApp> app = SdlApp::Open(services, options, error);
+    if (!app) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    scenes::RegisterAll(app->engine());
+    if (!app->engine().HasScene("boardgame") || !app->engine().LoadSceneNow("boardgame")) {
+        state.SkipWithError("no play scene in this build");
+        return;
+    }
+    app->Frame();
+    CanvasWordsFoundContainer* list = nullptr;
+    for (CanvasWordsFoundContainer* c : FindObjectsOfType<CanvasWordsFoundContainer>()) {
+        if (c->gameObject().parent() &&
+            c->gameObject().Path().find("ScrollViewWordsFound") != std::string::npos)
+            list = c;
+    }
+    if (!list) {
+        state.SkipWithError("the play scene has no found-words list");
+        return;
+    }
+    for (int i = 0; i < words; ++i)
+        list->AddWord(WordFor(i), i == words - 1);
+    list->SortBy(CanvasWordsFoundContainer::EOrder::Input);
+    for (int i = 0; i < 30; ++i)
+        app->Frame();
 
-void Report(benchmark::State& state, const SdlApp& app, std::size_t before) {
-    std::vector<double> frames(app.frameCpuMs().begin() + static_cast<std::ptrdiff_t>(before),
-                               app.frameCpuMs().end());
+    Game* game = FindObjectsOfType<Game>().empty() ? nullptr : FindObjectsOfType<Game>().front();
+    if (animate && (!game || !game->m_Feedback || !game->m_Tracer || !game->m_Tracer->m_TraceLine)) {
+        state.SkipWithError("the play scene has no feedback in motion");
+        return;
+    }
+    // Five dice across the grid and a finger between the last two, for the line.
+    std::vector<CCell*> path;
+    if (animate) {
+        for (int k : {0, 1, 5, 6, 10})
+            path.push_back(&game->m_GridCanvasUI->m_CellsArray[static_cast<std::size_t>(k)]);
+    }
+    const Vec2 finger = (path.empty() ? Vec2{} : path.back()->m_CenterPosition + Vec2{40, 40});
+    const std::string flying = WordFor(words - 1);
+
+    const std::size_t before = app->frameCpuMs().size();
+    for (auto _ : state) {
+        if (animate && !game->m_Feedback->Busy()) {
+            game->m_Feedback->OnWordAccepted(path);
+            game->m_Feedback->CountScore(0, 50);
+            game->m_Feedback->FlyWordToList(flying);
+            game->m_Feedback->ShakeMessage();
+        }
+        if (animate)
+            game->m_Tracer->m_TraceLine->Show(path, finger);
+        app->Frame();
+    }
+    std::vector<double> frames(app->frameCpuMs().begin() + static_cast<std::ptrdiff_t>(before),
+                               app->frameCpuMs().end());
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     }
+    state.counters["words"] = list->m_NbWordsFound;
     state.SetLabel(SDL_GetCurrentVideoDriver());
 }
-
-void BM_PlaySceneFrame(benchmark::State& state) {
-    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
-    std::unique_ptr<SdlApp> app = OpenPlayScene(state, services, static_cast<int>(state.range(0)), true);
-    if (!app)
-        return;
-    const std::size_t before = app->frameCpuMs().size();
-    for (auto _ : state)
-        app->Frame();
-    Report(state, *app, before);
-}
-// 20 and 200 words: a long list costs what it shows, so the two should be within a few per cent.
-BENCHMARK(BM_PlaySceneFrame)->Arg(20)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
-
-// The waiting board, nothing moving: each frame runs the game and finds nothing to draw.
-void BM_PlaySceneStillFrame(benchmark::State& state) {
-    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
-    std::unique_ptr<SdlApp> app = OpenPlayScene(state, services, static_cast<int>(state.range(0)), false);
-    if (!app)
-        return;
-    const std::int64_t drawnBefore = app->pacer().framesDrawn();
-    const std::size_t before = app->frameCpuMs().size();
-    for (auto _ : state)
-        app->Frame();
-    Report(state, *app, before);
-    state.counters["drawn"] = static_cast<double>(app->pacer().framesDrawn() - drawnBefore);
-}
-BENCHMARK(BM_PlaySceneStillFrame)->Arg(20)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
-
-void BM_PlaySceneDrawSignature(benchmark::State& state) {
-    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
-    std::unique_ptr<SdlApp> app = OpenPlayScene(state, services, static_cast<int>(state.range(0)), false);
-    if (!app)
-        return;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(DrawSignature(app->pixelWidth(), app->pixelHeight()));
-}
-BENCHMARK(BM_PlaySceneDrawSignature)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+// 20 and 200 words: a long list costs what it shows, so the two should be within a few per cent. The third
+// keeps an accepted word's feedback going over the 200 words.
+BENCHMARK(BM_PlaySceneFrame)
+    ->ArgNames({"words", "animated"})
+    ->Args({20, 0})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/CCanvasGridUI.h"
 #include "game/CCountdown.h"
 #include "game/Game.h"
+#include "presentation/CPlayFeedback.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ TEST_F(IdleFramesTest, ATraceDrawsEveryFrame) {
     app.Frame();
     EXPECT_EQ(app.framesDrawn(), ++drawn);
     EXPECT_EQ(g.m_NbWordsFound, 1);
+    // The accepted word's feedback keeps the loop awake to its end, whatever each frame changes.
+    ASSERT_NE(g.m_Feedback, nullptr);
+    int frames = 0;
+    for (; g.m_Feedback->Busy() && frames < 200; ++frames) {
+        const std::int64_t woken = app.framesWoken();
+        app.Frame();
+        EXPECT_EQ(app.framesWoken(), woken + 1) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 5);
+    EXPECT_FALSE(g.m_Feedback->Busy());
 }
 
 // Frames as far apart as the engine allows: the label still shows every second, and the game ends on the

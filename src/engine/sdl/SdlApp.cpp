@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/sdl/SdlAppPresence.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/sdl/SdlSpriteData.h"
 
@@ -163,6 +164,7 @@ bool SdlApp::PumpEvents(bool takeInput) {
     bool input = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        ReportAppPresence(event);
         switch (event.type) {
             case SDL_QUIT:
                 m_Quit = true;
