@@ -23,15 +23,21 @@ namespace engine {
 
 namespace {
 
-// 64-bit FNV-1a over the bytes of the values given.
+// A 64-bit hash over the bytes of the values given, eight at a time. Each step is a bijection of the state,
+// so one value changed between two frames always changes the hash.
 class Hasher {
 public:
     void Bytes(const void* data, std::size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            m_Hash ^= p[i];
-            m_Hash *= 1099511628211ull;
+        for (; size >= 8; p += 8, size -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            Mix(word);
         }
+        std::uint64_t tail = 0;
+        if (size > 0)
+            std::memcpy(&tail, p, size);
+        Mix(tail ^ static_cast<std::uint64_t>(size) << 56);
     }
     template <class T>
     void Add(const T& value) {
@@ -45,6 +51,11 @@ public:
     std::uint64_t value() const { return m_Hash; }
 
 private:
+    void Mix(std::uint64_t word) {
+        m_Hash = (m_Hash ^ word) * 0x9E3779B97F4A7C15ull;
+        m_Hash ^= m_Hash >> 29;
+    }
+
     std::uint64_t m_Hash = 14695981039346656037ull;
 };
 

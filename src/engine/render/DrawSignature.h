@@ -6,7 +6,7 @@
 //
 // It reads the public fields as they are, so nothing has to mark itself as changed; it walks the same
 // tree as the renderer but lays out no text and works out no placement, which costs a small part of a
-// drawn frame (bench/sdl/FrameBench.cpp). Whatever the renderer starts reading must be added here too.
+// drawn frame (bench/sdl/sdl_still_frame.cpp). Whatever the renderer starts reading must be added here too.
 
 #include <cstdint>
 

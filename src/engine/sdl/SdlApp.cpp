@@ -102,6 +102,9 @@ SdlApp::SdlApp(SdlServices& services, SDL_Window* window, SDL_Renderer* renderer
     m_Services.activity().SetWindow(window);
     const char* driver = SDL_GetCurrentVideoDriver();
     m_Invisible = driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+    // The drivers whose event wait sleeps until an event comes; the others' poll.
+    for (const char* waits : {"x11", "wayland", "windows", "cocoa"})
+        m_DriverWaits = m_DriverWaits || (driver && SDL_strcmp(driver, waits) == 0);
     UpdateViewport();
     m_Engine = std::make_unique<Engine>();
 }
@@ -274,7 +277,7 @@ int SdlApp::Run(std::int64_t frames) {
             break;
         if (m_Minimized) {
             // In the background: nothing runs until the window comes back.
-            SDL_WaitEventTimeout(nullptr, 100);
+            SleepUntilEvent(100);
             continue;
         }
         WaitForNextFrame();
@@ -309,13 +312,29 @@ bool SdlApp::RunOneFrame() {
     return true;
 }
 
+void SdlApp::SleepUntilEvent(int ms) {
+    if (m_DriverWaits) {
+        SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    // SDL's own wait would look every millisecond here: look every few instead.
+    constexpr int kSliceMs = 8;
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    for (int left = ms; left > 0; left = ms - static_cast<int>(SecondsSince(start) * 1000.0)) {
+        SDL_Delay(static_cast<Uint32>(std::min(left, kSliceMs)));
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            return;
+    }
+}
+
 void SdlApp::WaitForNextFrame() {
     const double due = std::min(m_Pacer.SecondsUntilNextFrame(*m_Engine), kMaxSleepSeconds);
     if (due >= kTargetFrameSeconds) {
         // Still: sleep until the next scheduled change, or until an event comes.
         const double left = due - SecondsSince(m_LastFrame);
         if (left > 0)
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+            SleepUntilEvent(static_cast<int>(std::ceil(left * 1000.0)));
     }
     // Never more than 60 frames a second, however fast events come (a mouse reports at 125 Hz and more);
     // without vsync (or on a faster display, or for a frame not drawn) sleep out the rest of the frame.

@@ -98,6 +98,8 @@ private:
     // Sleeps until the next frame is due or an event arrives, and at least until a display frame after
     // the last one.
     void WaitForNextFrame();
+    // Sleeps at most `ms`, until an event is queued.
+    void SleepUntilEvent(int ms);
     void UpdateViewport();
     void Draw();
     // Runs the engine for `delta` seconds and draws the frame when it changed (and `mayDraw`), timing
@@ -122,6 +124,9 @@ private:
     // The video driver draws nowhere anyone can see (dummy, offscreen).
     bool m_Invisible = false;
     bool m_AlwaysDraw = false;
+    // SDL's event wait sleeps on this video driver (X11, Wayland, Windows, macOS); on the others (Android,
+    // dummy) it polls every millisecond, which costs more than the game's still frames.
+    bool m_DriverWaits = false;
     std::uint64_t m_OpenedAt;
     double m_FirstFrameMs = -1;
     std::vector<double> m_FrameCpuMs;
