@@ -19,7 +19,7 @@ public:
     enum class Lng { English = 0, French = 1 };
 
     // Every id has one English and one French row.
-    static constexpr int kNbStringIds = 71;
+    static constexpr int kNbStringIds = 87;
 
     CStringManager();
     ~CStringManager() override;

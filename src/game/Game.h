@@ -108,6 +108,9 @@ public:
     SortingMethod m_SortingMethod = SortingMethod::Input;
     SortingMethod m_SortingMethodSolutions = SortingMethod::Alphabetical;
     engine::Text* m_UITextTouchOnStartText = nullptr;
+    // The day (days from 1 January 1970) when this grid is that day's grid of the day, played from the main
+    // menu's button; -1 for any other game.
+    int m_GridOfTheDay = -1;
 
 protected:
     void Awake() override;

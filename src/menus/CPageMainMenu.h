@@ -7,8 +7,10 @@
 #include "engine/GameObject.h"
 
 namespace engine {
+class InputField;
 class Text;
-}
+}  // namespace engine
+class MainMenu;
 
 class CPageMainMenu : public engine::Component {
 public:
@@ -21,8 +23,20 @@ public:
     // The dictionary in force, by the name the settings page gives it, under its caption.
     engine::Text* m_UITextDictionaryInForceTitle = nullptr;
     engine::Text* m_UITextDictionaryInForce = nullptr;
+    // The grid of the day's button, and the code entry: a field, its button and the line that says why a
+    // code was refused.
+    engine::Text* m_UITextGridOfTheDay = nullptr;
+    engine::InputField* m_InputFieldBoardCode = nullptr;
+    engine::Text* m_UITextPlayCode = nullptr;
+    engine::Text* m_UITextCodeMessage = nullptr;
+    MainMenu* m_MainMenu = nullptr;
 
     void ApplyLocalization();
+    // Plays today's grid of the day of the dictionary in force.
+    void OnButtonGridOfTheDay();
+    // Plays the board of the typed code, in the code's dictionary, as a replay does; a code that names no
+    // board here is refused with the reason under the field.
+    void OnButtonPlayCode();
 
 #ifndef NDEBUG
     // Erases every total, the ten best games and every setting at once: for trying a first run, in debug

@@ -100,6 +100,20 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
     return screen;
 }
 
+// Under the small grid: the board's code with the button that copies the result, and what it did.
+void AddResultShare(engine::GameObject* panel, CDlgResult& dlg) {
+    dlg.m_UITextBoardCode =
+        MakeLabel("UITextBoardCode", panel, At({370, 705}, {620, 80}),
+                  {theme::kTextBody, theme::kOnBackground, engine::TextAnchor::MiddleLeft});
+    auto* share =
+        MakeButton("ButtonShare", panel, At({880, 705}, {320, 80}), theme::kSecondary, "UITextBtnShare",
+                   {theme::kTextCaption, theme::kOnSecondary, engine::TextAnchor::MiddleCenter});
+    dlg.m_UITextBtnShare = CaptionOf(*share);
+    dlg.m_UITextShared = MakeLabel("UITextShared", panel, At({540, 790}, {1000, 56}),
+                                   {theme::kTextSmall, theme::kMutedText, engine::TextAnchor::MiddleCenter});
+    Bind(share, &dlg, &CDlgResult::OnButtonShare);
+}
+
 void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     engine::GameObject* panel = MakeDialogPanel("DlgResult", canvas, theme::kScrim);
     game.m_DlgResult = panel;
@@ -108,7 +122,7 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     dlg->m_TextScore = MakeLabel("TextScore", panel, At({540, 1555}, {600, 110}), kFigure);
     dlg->m_UITextWordsFound = MakeLabel("UITextWordsFound", panel, At({540, 1440}, {600, 80}), kCaption);
     dlg->m_TextWordsFound = MakeLabel("TextWordsFound", panel, At({540, 1345}, {600, 110}), kFigure);
-    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 980}, {560, 560}));
+    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1045}, {440, 440}));
 
     const Vec2 buttonSize{720, 110};
     auto* next = MakeButton("ButtonContinue", panel, At({540, 600}, buttonSize), theme::kPrimary,
@@ -131,6 +145,7 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     Bind(solutions, &game, &Game::OnShowSolutions);
     Bind(newGame, &game, &Game::OnNewGame);
     Bind(home, &game, &Game::OnButtonHome);
+    AddResultShare(panel, *dlg);
 }
 
 void BuildPauseDialog(engine::GameObject* canvas, Game& game) {
@@ -146,6 +161,7 @@ void BuildPauseDialog(engine::GameObject* canvas, Game& game) {
                                            {theme::kTextHero, theme::kOnBackground});
     dlg->m_UITextDebugGrid = MakeLabel("UITextDebugGrid", panel, At({540, 1260}, {600, 60}),
                                        {theme::kTextTiny, theme::kMutedText});
+    dlg->m_UITextBoardCode = MakeLabel("UITextBoardCode", panel, At({540, 1190}, {900, 70}), kCaption);
 
     const Vec2 buttonSize{720, 110};
     auto* resume = MakeButton("ButtonContinue", panel, At({540, 1010}, buttonSize), theme::kPrimary,
