@@ -2,8 +2,8 @@
 // The short code that names one board of the shipped grid files, so that two players can play the same
 // letters with nothing online: the dictionary, the file, the grid's place in that file, and a check digit.
 //
-//   FR-3-117-4    French, grids-fr/allgrids_3, grid 117 (from 0), check digit 4
-//   US-12-5-0     American English (the TWL grids)
+//   FR-3-117-3    French, grids-fr/allgrids_3, grid 117 (from 0), check digit 3
+//   US-12-5-4     American English (the TWL grids)
 //   EU-0-249-7    European English (the SOWPODS grids)
 //
 // Digits and two-letter prefixes read aloud without doubt. The check digit (Damm's quasigroup, over the
@@ -88,7 +88,7 @@ inline int CheckDigit(const Board& board) {
     return InRange(board) ? detail::Interim(board) : -1;
 }
 
-// "FR-3-117-4"; empty for a board out of range.
+// "FR-3-117-3"; empty for a board out of range.
 inline std::string Format(const Board& board) {
     if (!InRange(board))
         return {};

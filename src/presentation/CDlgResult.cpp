@@ -18,8 +18,7 @@ void CDlgResult::Awake() {
                            VORKAL_REQUIRE(m_UITextScore), VORKAL_REQUIRE(m_UITextWordsFound),
                            VORKAL_REQUIRE(m_UITextBtnContinue), VORKAL_REQUIRE(m_UITextBtnReplay),
                            VORKAL_REQUIRE(m_UITextBtnSeeSolutions), VORKAL_REQUIRE(m_UITextBtnNewGame),
-                           VORKAL_REQUIRE(m_UITextBoardCode), VORKAL_REQUIRE(m_UITextBtnShare),
-                           VORKAL_REQUIRE(m_UITextShared)}))
+                           VORKAL_REQUIRE(m_UITextBoardCode), VORKAL_REQUIRE(m_UITextBtnShare)}))
         SetEnabled(false);
 }
 
@@ -83,11 +82,11 @@ engine::Routine CDlgResult::FadeIn() {
 void CDlgResult::SetShare(const ResultShare& Result) {
     m_UITextBoardCode->SetText(FillIn(LocalizedText("STR_GAME_BOARDCODE"), {{"code", Result.m_BoardCode}}));
     m_ShareText = ResultShareText(Result);
-    m_UITextShared->SetText("");
+    SetLocalizedText(m_UITextBtnShare, "STR_GAME_SHARE");
 }
 
 void CDlgResult::OnButtonShare() {
     engine::Clipboard* clipboard = engine::GetServices().clipboard;
     const bool copied = clipboard && clipboard->SetText(m_ShareText);
-    SetLocalizedText(m_UITextShared, copied ? "STR_GAME_SHARE_COPIED" : "STR_GAME_SHARE_FAILED");
+    SetLocalizedText(m_UITextBtnShare, copied ? "STR_GAME_SHARE_COPIED" : "STR_GAME_SHARE_FAILED");
 }

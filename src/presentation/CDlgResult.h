@@ -30,7 +30,7 @@ public:
     void SetLetters(std::string_view Letters, std::span<const CCell> Cells);
     // The board's code under the figures, and the text the share button copies.
     void SetShare(const ResultShare& Result);
-    // Copies the result's text to the clipboard and says so under the button.
+    // Copies the result's text to the clipboard; the button's caption then says whether it could.
     void OnButtonShare();
 
     engine::Text* m_TextScore = nullptr;
@@ -44,8 +44,6 @@ public:
     engine::Text* m_UITextBtnNewGame = nullptr;
     engine::Text* m_UITextBoardCode = nullptr;
     engine::Text* m_UITextBtnShare = nullptr;
-    // "Copied", once the share button was pressed; empty before.
-    engine::Text* m_UITextShared = nullptr;
     std::string m_ShareText;
 
     // The rate at which the background's alpha grows, per second.

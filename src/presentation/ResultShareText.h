@@ -15,5 +15,5 @@ struct ResultShare {
     std::string m_Day;
 };
 
-// "Vorkal FR-3-117-4: 57 / 312 points, 20 / 150 words".
+// "Vorkal FR-3-117-3: 57 / 312 points, 20 / 150 words".
 std::string ResultShareText(const ResultShare& Result);

@@ -100,17 +100,14 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
     return screen;
 }
 
-// Under the small grid: the board's code with the button that copies the result, and what it did.
+// Under the small grid: the board's code, and the button that copies the result (its caption then says
+// whether it did).
 void AddResultShare(engine::GameObject* panel, CDlgResult& dlg) {
-    dlg.m_UITextBoardCode =
-        MakeLabel("UITextBoardCode", panel, At({370, 705}, {620, 80}),
-                  {theme::kTextBody, theme::kOnBackground, engine::TextAnchor::MiddleLeft});
-    auto* share =
-        MakeButton("ButtonShare", panel, At({880, 705}, {320, 80}), theme::kSecondary, "UITextBtnShare",
-                   {theme::kTextCaption, theme::kOnSecondary, engine::TextAnchor::MiddleCenter});
+    dlg.m_UITextBoardCode = MakeLabel("UITextBoardCode", panel, At({540, 815}, {900, 60}),
+                                      {theme::kTextBody, theme::kOnBackground});
+    auto* share = MakeButton("ButtonShare", panel, At({540, 720}, {460, 80}), theme::kSecondary,
+                             "UITextBtnShare", {theme::kTextCaption, theme::kOnSecondary});
     dlg.m_UITextBtnShare = CaptionOf(*share);
-    dlg.m_UITextShared = MakeLabel("UITextShared", panel, At({540, 790}, {1000, 56}),
-                                   {theme::kTextSmall, theme::kMutedText, engine::TextAnchor::MiddleCenter});
     Bind(share, &dlg, &CDlgResult::OnButtonShare);
 }
 
@@ -122,7 +119,7 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     dlg->m_TextScore = MakeLabel("TextScore", panel, At({540, 1555}, {600, 110}), kFigure);
     dlg->m_UITextWordsFound = MakeLabel("UITextWordsFound", panel, At({540, 1440}, {600, 80}), kCaption);
     dlg->m_TextWordsFound = MakeLabel("TextWordsFound", panel, At({540, 1345}, {600, 110}), kFigure);
-    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1045}, {440, 440}));
+    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1060}, {420, 420}));
 
     const Vec2 buttonSize{720, 110};
     auto* next = MakeButton("ButtonContinue", panel, At({540, 600}, buttonSize), theme::kPrimary,
