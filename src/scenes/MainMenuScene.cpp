@@ -93,7 +93,8 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
     Bind(code.button, menu, &CPageMainMenu::OnButtonPlayCode);
     code.field->onSubmit.AddListener(*menu, [menu](const std::string&) { menu->OnButtonPlayCode(); });
     // A refusal belongs to the code it was about: typing on clears it.
-    code.field->onValueChanged.AddListener(*menu, [menu](const std::string&) { menu->m_UITextCodeMessage->SetText(""); });
+    code.field->onValueChanged.AddListener(
+        *menu, [menu](const std::string&) { menu->m_UITextCodeMessage->SetText(""); });
     LabelOptions message = Centred(TextRole::Small);
     message.paragraph = true;
     menu->m_UITextCodeMessage = MakeText("UITextCodeMessage", page.content, "", message);

@@ -56,7 +56,8 @@ TEST_F(HighScoreTest, GridOfTheDayIsAFourteenthFieldOnlyWhenSet) {
     ExpectSameFields(read, record);
 
     // Anything else there leaves the game unmarked and the record readable.
-    for (const char* text : {"2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61", "2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61;x",
+    for (const char* text : {"2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61",
+                             "2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61;x",
                              "2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61;-5"}) {
         read.Set(text);
         EXPECT_EQ(read.m_Score, 40) << text;

@@ -38,8 +38,8 @@ TEST(GridOfTheDay, DayNumberFromTheDateAlone) {
         {Date(2026, 4, 31), std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(grid_of_the_day::DayNumber(c.date), c.day) << c.date.year << "-" << c.date.month << "-"
-                                                              << c.date.day;
+        EXPECT_EQ(grid_of_the_day::DayNumber(c.date), c.day)
+            << c.date.year << "-" << c.date.month << "-" << c.date.day;
         if (c.day) {
             const engine::LocalDateTime back = grid_of_the_day::DateOfDay(*c.day);
             EXPECT_EQ(back.year, c.date.year);
