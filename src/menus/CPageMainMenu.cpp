@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/BoardCode.h"
+#include "game/CGrid.h"
 #include "game/GridCatalogue.h"
 #include "game/GridOfTheDay.h"
 #include "menus/MainMenu.h"
@@ -100,8 +101,15 @@ void CPageMainMenu::OnButtonPlayCode() {
     const board_code::Board& board = reading.board;
     if (refusal.empty()) {
         // The check digit is right; whether this device's data holds the board is another matter.
-        const std::optional<int> grids =
-            GridCatalogue::CountGridsInFile(ToDictionary(board.dictionary), board.file);
+        const CGlobalVar::EDictionary dictionary = ToDictionary(board.dictionary);
+        const std::optional<int> grids = GridCatalogue::CountGridsInFile(dictionary, board.file);
+        const std::string path = CGrid::GridFilePath(dictionary, board.file);
+        engine::Resources* resources = engine::GetServices().resources;
+        if (!grids && resources && resources->Pending(path)) {
+            if (m_WaitForGridFile == 0)
+                m_WaitForGridFile = StartRoutine(PlayCodeWhenFetched(path));
+            return;
+        }
         if (!grids || board.grid >= *grids)
             refusal = FillIn(LocalizedText("STR_MENU_CODE_NOTFOUND"), {{"code", board_code::Format(board)}});
     }
@@ -113,6 +121,16 @@ void CPageMainMenu::OnButtonPlayCode() {
     m_UITextCodeMessage->SetText("");
     engine::LogInfo("Board code " + board_code::Format(board));
     m_MainMenu->LoadLevel(scene_names::kBoardGame, board.file, board.grid, board.dictionary);
+}
+
+engine::Routine CPageMainMenu::PlayCodeWhenFetched(std::string path) {
+    while (engine::Resources* resources = engine::GetServices().resources) {
+        if (!resources->Pending(path))
+            break;
+        co_await engine::NextFrame();
+    }
+    m_WaitForGridFile = 0;
+    OnButtonPlayCode();
 }
 
 void CPageMainMenu::OnButtonGridOfTheDay() {

@@ -4,7 +4,10 @@
 // which words the board will accept. Each time it opens it makes the dictionary choice again, so a visit
 // to the settings page is seen by the next game. The back key sends the app to the background.
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class InputField;
@@ -51,4 +54,9 @@ protected:
 
 private:
     void ShowDictionaryInForce();
+    // The browser build fetches another dictionary's grid files when first asked for: the code is read
+    // again once the file is here (or known to be missing).
+    engine::Routine PlayCodeWhenFetched(std::string path);
+
+    engine::RoutineId m_WaitForGridFile = 0;
 };
