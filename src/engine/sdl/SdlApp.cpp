@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/sdl/SdlAppPresence.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/sdl/SdlSpriteData.h"
 
@@ -152,6 +153,7 @@ void SdlApp::UpdateViewport() {
 void SdlApp::PumpEvents(bool takeInput) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        ReportAppPresence(event);
         switch (event.type) {
             case SDL_QUIT:
                 m_Quit = true;
