@@ -28,7 +28,7 @@ public:
     void SetNbSolutions(int NbWordsFound, int NbWordsTotal);
     // The small grid shows these letters, each die turned as the matching cell of the play grid.
     void SetLetters(std::string_view Letters, std::span<const CCell> Cells);
-    // The board's code under the figures, and the text the share button copies.
+    // The board's code, and the text the share button copies.
     void SetShare(const ResultShare& Result);
     // Copies the result's text to the clipboard; the button's caption then says whether it could.
     void OnButtonShare();
