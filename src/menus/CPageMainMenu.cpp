@@ -120,6 +120,11 @@ void CPageMainMenu::OnButtonPlayCode() {
     }
     m_UITextCodeMessage->SetText("");
     engine::LogInfo("Board code " + board_code::Format(board));
+    // Today's grid of the day, typed from a friend's message, is played as the grid of the day.
+    const std::optional<int> today = grid_of_the_day::Today();
+    CGlobalVar* global = CGlobalVar::Instance();
+    if (today && global && grid_of_the_day::BoardOfDay(ToDictionary(board.dictionary), *today) == board)
+        global->SetGridOfTheDay(*today, board.dictionary, board.file, board.grid);
     m_MainMenu->LoadLevel(scene_names::kBoardGame, board.file, board.grid, board.dictionary);
 }
 

@@ -37,8 +37,8 @@ public:
     void ApplyLocalization();
     // Plays today's grid of the day of the dictionary in force.
     void OnButtonGridOfTheDay();
-    // Plays the board of the typed code, in the code's dictionary, as a replay does; a code that names no
-    // board here is refused with the reason under the field.
+    // Plays the board of the typed code, in the code's dictionary, as a replay does (today's grid of the day
+    // as the grid of the day); a code that names no board here is refused with the reason under the field.
     void OnButtonPlayCode();
 
 #ifndef NDEBUG
