@@ -59,6 +59,7 @@ int CGameRecords::UpdateAtTimeOver(const FinishedGame& game) {
         record.Set(game.m_GridFile, game.m_GridNumInFile, game.m_Language, game.m_Letters, game.m_Score,
                    game.m_NbWordsFound, game.m_GameLength, settings::Read(settings::kLettersOrientation),
                    settings::Read(settings::kWordLengthMin), settings::Read(settings::kConjugatedForms));
+        record.m_GridOfTheDay = game.m_GridOfTheDay;
         settings::WriteTopGame(slot, record.GetString());
     });
     return kept ? slot : -1;

@@ -29,6 +29,8 @@ public:
         std::string m_Letters;
         // The game length the countdown was made with, in seconds.
         int m_GameLength = 180;
+        // The day when the grid was that day's grid of the day, else -1.
+        int m_GridOfTheDay = -1;
     };
 
     using TopTen = std::array<CHighScore, settings::kTopGameSlots>;

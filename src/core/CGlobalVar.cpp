@@ -51,3 +51,18 @@ int CGlobalVar::TakeJustPlayedSlot() {
     m_JustPlayedSlot = -1;
     return slot;
 }
+
+void CGlobalVar::SetGridOfTheDay(int Day, int Dictionary, int GridFile, int GridNum) {
+    m_GridOfTheDay = Day;
+    m_GridOfTheDayBoard[0] = Dictionary;
+    m_GridOfTheDayBoard[1] = GridFile;
+    m_GridOfTheDayBoard[2] = GridNum;
+}
+
+int CGlobalVar::TakeGridOfTheDay(int Dictionary, int GridFile, int GridNum) {
+    const bool same = m_GridOfTheDayBoard[0] == Dictionary && m_GridOfTheDayBoard[1] == GridFile &&
+                      m_GridOfTheDayBoard[2] == GridNum;
+    const int day = same ? m_GridOfTheDay : -1;
+    SetGridOfTheDay(-1, -1, -1, -1);
+    return day;
+}

@@ -36,7 +36,16 @@ public:
     // The slot, forgotten at once: only the first page opened after the game marks it.
     int TakeJustPlayedSlot();
 
+    // The grid of the day that the next game plays: its day (days from 1 January 1970) and board, so that
+    // the game marks its record and its shared result when it loads that very grid. Set with the forced
+    // grid; taken by the next game.
+    void SetGridOfTheDay(int Day, int Dictionary, int GridFile, int GridNum);
+    // The day, forgotten at once, when the loaded grid is the board that was asked for; else -1.
+    int TakeGridOfTheDay(int Dictionary, int GridFile, int GridNum);
+
     bool m_IsInitialized = false;
+    int m_GridOfTheDay = -1;
+    int m_GridOfTheDayBoard[3] = {-1, -1, -1};
     int m_JustPlayedSlot = -1;
     int m_ForceGridFile = -1;
     int m_ForceGridNumInFile = -1;

@@ -63,6 +63,7 @@ void CHighScore::Reset() {
     m_WordLengthMin = 3;
     m_ConjugatedForms = 0;
     m_Transformations = 0;
+    m_GridOfTheDay = -1;
 }
 
 void CHighScore::Set(int GridFile, int GridNum, int Language, std::string_view Letters, int Score,
@@ -118,6 +119,10 @@ void CHighScore::Set(std::string_view s) {
         engine::LogWarning("Game record unreadable (a number is not a decimal integer): " + std::string(s));
         return;
     }
+    // The day of a grid of the day; anything else there leaves the game unmarked, the record readable.
+    int day = -1;
+    if (pieces.size() > static_cast<std::size_t>(kMinFields + 1) && ParseInt(pieces[13], day) && day >= 0)
+        read.m_GridOfTheDay = day;
     Copy(read);
 }
 
@@ -139,6 +144,8 @@ std::string CHighScore::GetString() const {
     text += field(m_ConjugatedForms);
     text += field(m_Transformations);
     text += std::to_string(m_Time);
+    if (m_GridOfTheDay >= 0)
+        text += kSeparator + std::to_string(m_GridOfTheDay);
     return text;
 }
 

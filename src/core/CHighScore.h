@@ -4,7 +4,9 @@
 //   GridFile;GridNum;Language;Letters;Score;NbWordsFound;Date;GameLength;LettersOrientation;WordLengthMin;
 //   ConjugatedForms;Transformations;Time
 //
-// Records written before the time of day was kept have twelve fields and read with a time of 0. A text
+// Records written before the time of day was kept have twelve fields and read with a time of 0. A game
+// played on the grid of the day has a fourteenth field, its day (days from 1 January 1970); a reader that
+// knows thirteen fields ignores it. A text
 // that cannot be read (an empty, free slot among them) gives a record with score 0, which counts as free.
 
 #include <string>
@@ -43,4 +45,7 @@ public:
     int m_ConjugatedForms;
     // Kept as read, used by nothing; new records write 0.
     int m_Transformations;
+    // The day whose grid of the day this game was played on (days from 1 January 1970); -1 for any other
+    // game. Written as a fourteenth field only when set.
+    int m_GridOfTheDay;
 };

@@ -19,7 +19,7 @@ public:
     enum class Lng { English = 0, French = 1 };
 
     // Every id has one English and one French row.
-    static constexpr int kNbStringIds = 71;
+    static constexpr int kNbStringIds = 87;
     // Where STR_PAGE_ABOUT_DEFINITIONS takes the data's sources paragraph (the about page fills it in).
     static const std::string_view kSourcesPlace;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class Text;
@@ -13,3 +15,8 @@ void SetLocalizedText(engine::Text* label, std::string_view id);
 
 // The text of a string id in the interface language; the id itself when the strings are gone (app quitting).
 std::string LocalizedText(std::string_view id);
+
+// `text` with each "{name}" replaced by its value; unknown names are left as they are, so a translation
+// with a stray brace still reads.
+std::string FillIn(std::string_view text,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values);

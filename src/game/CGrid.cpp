@@ -6,6 +6,7 @@
 
 #include "core/SettingsKeys.h"
 #include "engine/platform/Services.h"
+#include "game/BoardCode.h"
 #include "game/StringHelper.h"
 
 namespace {
@@ -173,6 +174,12 @@ std::string CGrid::GetLettersAsString() const {
     if (m_GridNumInFile < 0)
         return {};
     return std::string(m_Letters.begin(), m_Letters.end());
+}
+
+std::string CGrid::GetBoardCode() const {
+    if (m_GridFile < 0 || m_GridNumInFile < 0)
+        return {};
+    return board_code::Format({static_cast<int>(m_Language), m_GridFile, m_GridNumInFile});
 }
 
 bool CGrid::CheckWord(std::string_view w) const {

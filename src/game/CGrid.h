@@ -28,6 +28,8 @@ public:
     // The 16 letters in index order (column + 4 x row); empty before a grid is loaded.
     std::string GetLettersAsString() const;
     const std::string& GetDebugName() const { return m_GridDebugName; }
+    // The board's code for other players ("FR-3-117-3", see BoardCode.h); empty before a grid is loaded.
+    std::string GetBoardCode() const;
     // Whether the word (two letters or more) is one of the solutions; exact, case-sensitive.
     bool CheckWord(std::string_view w) const;
     // Points of a word by its length alone: 0 below 3 letters, then 1, 1, 2, 3, 5, and 11 from 8 letters.

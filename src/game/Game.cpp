@@ -19,6 +19,7 @@
 #include "game/CCanvasGridUI.h"
 #include "game/CCountdown.h"
 #include "game/CGrid.h"
+#include "game/GridOfTheDay.h"
 #include "game/Mouse.h"
 #include "menus/CMyAnalytics.h"
 #include "menus/CMyRating.h"
@@ -95,6 +96,10 @@ void Game::Start() {
         engine::LogWarning("No grid to play: the game stays waiting");
     else if (m_GridCanvasUI)
         m_GridCanvasUI->PreloadLetters(m_Grid->GetLettersAsString());
+    // Only the very board asked for is the grid of the day (not one put in place of an unreadable grid).
+    if (CGlobalVar* global = CGlobalVar::Instance())
+        m_GridOfTheDay = global->TakeGridOfTheDay(static_cast<int>(m_Grid->m_Language), m_Grid->m_GridFile,
+                                                  m_Grid->m_GridNumInFile);
 
     m_UITextInput->SetText("");
     m_UITextMessage->SetText("");
@@ -272,10 +277,10 @@ void Game::SetUITextDefinition(const std::string& def) {
 
 void Game::TimeOver() {
     if (m_Score > 0) {
-        const int slot =
-            CGameRecords::UpdateAtTimeOver({m_Score, m_NbWordsFound, m_Grid->m_GridFile,
-                                            m_Grid->m_GridNumInFile, static_cast<int>(m_Grid->m_Language),
-                                            m_Grid->GetLettersAsString(), m_CountDown->m_SettingGameLength});
+        const int slot = CGameRecords::UpdateAtTimeOver(
+            {m_Score, m_NbWordsFound, m_Grid->m_GridFile, m_Grid->m_GridNumInFile,
+             static_cast<int>(m_Grid->m_Language), m_Grid->GetLettersAsString(),
+             m_CountDown->m_SettingGameLength, m_GridOfTheDay});
         // The statistics page marks this game's card when it is opened next.
         if (CGlobalVar* global = CGlobalVar::Instance())
             global->SetJustPlayedSlot(slot);
@@ -294,6 +299,12 @@ void Game::ShowDlgResultsAfterTimeOver(bool Show) {
     m_ResultDialog->SetLetters(m_Grid->GetLettersAsString(), m_GridCanvasUI->m_CellsArray);
     m_ResultDialog->SetScore(m_Score, m_Grid->GetScoreMax());
     m_ResultDialog->SetNbSolutions(m_NbWordsFound, m_Grid->GetNbSolutions());
+    ResultShare share{m_Grid->GetBoardCode(),   m_Score, m_Grid->GetScoreMax(), m_NbWordsFound,
+                      m_Grid->GetNbSolutions(), {}};
+    engine::Clock* clock = engine::GetServices().clock;
+    if (m_GridOfTheDay >= 0 && clock)
+        share.m_Day = clock->ShortDate(grid_of_the_day::DateOfDay(m_GridOfTheDay));
+    m_ResultDialog->SetShare(share);
     if (!m_ResultDialog->DlgIsActive())
         m_ResultDialog->DlgShow();
 }
@@ -448,6 +459,10 @@ void Game::OnButtonReplay() {
         global->SetForcedGridFile(m_Grid->m_GridFile);
         global->SetForcedGridNumInFile(m_Grid->m_GridNumInFile);
         global->SetForcedLanguageDictionary(static_cast<int>(m_Grid->m_Language));
+        // Played again the same day, the grid of the day is still that day's.
+        if (m_GridOfTheDay >= 0 && grid_of_the_day::Today() == m_GridOfTheDay)
+            global->SetGridOfTheDay(m_GridOfTheDay, static_cast<int>(m_Grid->m_Language), m_Grid->m_GridFile,
+                                    m_Grid->m_GridNumInFile);
     }
     LoadScene(scene_names::kBoardGame);
 }

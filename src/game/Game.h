@@ -118,6 +118,9 @@ public:
     CPlayFeedback* m_Feedback = nullptr;
     CSolutionPath* m_SolutionsPath = nullptr;
     CSolutionPath* m_BoardPath = nullptr;
+    // The day (days from 1 January 1970) when this grid is that day's grid of the day, played from the main
+    // menu's button; -1 for any other game.
+    int m_GridOfTheDay = -1;
 
 protected:
     void Awake() override;

@@ -4,11 +4,16 @@
 // which words the board will accept. Each time it opens it makes the dictionary choice again, so a visit
 // to the settings page is seen by the next game. The back key sends the app to the background.
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 
 namespace engine {
+class InputField;
 class Text;
-}
+}  // namespace engine
+class MainMenu;
 
 class CPageMainMenu : public engine::Component {
 public:
@@ -21,8 +26,20 @@ public:
     // The dictionary in force, by the name the settings page gives it, under its caption.
     engine::Text* m_UITextDictionaryInForceTitle = nullptr;
     engine::Text* m_UITextDictionaryInForce = nullptr;
+    // The grid of the day's button, and the code entry: a field, its button and the line that says why a
+    // code was refused.
+    engine::Text* m_UITextGridOfTheDay = nullptr;
+    engine::InputField* m_InputFieldBoardCode = nullptr;
+    engine::Text* m_UITextPlayCode = nullptr;
+    engine::Text* m_UITextCodeMessage = nullptr;
+    MainMenu* m_MainMenu = nullptr;
 
     void ApplyLocalization();
+    // Plays today's grid of the day of the dictionary in force.
+    void OnButtonGridOfTheDay();
+    // Plays the board of the typed code, in the code's dictionary, as a replay does (today's grid of the day
+    // as the grid of the day); a code that names no board here is refused with the reason under the field.
+    void OnButtonPlayCode();
 
 #ifndef NDEBUG
     // Erases every total, the ten best games and every setting at once: for trying a first run, in debug
@@ -37,4 +54,9 @@ protected:
 
 private:
     void ShowDictionaryInForce();
+    // The browser build fetches another dictionary's grid files when first asked for: the code is read
+    // again once the file is here (or known to be missing).
+    engine::Routine PlayCodeWhenFetched(std::string path);
+
+    engine::RoutineId m_WaitForGridFile = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/BoardCode.h"
 #include "game/CCanvasGridUI.h"
 #include "menus/MainMenu.h"
 
@@ -159,6 +160,13 @@ void CPreviousGamesGrid::FillCard(engine::GameObject& Card, const PreviousGame& 
     SetText(LabelAt(Card, "TextGameLength"), GameLengthText(record));
     SetLocalizedText(LabelAt(Card, "ImageWordsFound/TextTitle"), "STR_PAGE_STATS_WORDSFOUND");
     SetLocalizedText(LabelAt(Card, "ImageScore/TextTitle"), "STR_PAGE_STATS_SCORE");
+    // A friend can type the code to play the same letters.
+    SetText(LabelAt(Card, "TextBoardCode"),
+            board_code::Format({record.m_Language, record.m_GridFile, record.m_GridNum}));
+    if (engine::Text* day = LabelAt(Card, "TextGridOfTheDay")) {
+        day->gameObject().SetActive(record.m_GridOfTheDay >= 0);
+        SetLocalizedText(day, "STR_PAGE_STATS_GRIDOFTHEDAY");
+    }
 
     if (engine::GameObject* mark = Card.Find("Mark"))
         mark->SetActive(JustPlayed);

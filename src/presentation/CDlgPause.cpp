@@ -10,7 +10,8 @@ void CDlgPause::Awake() {
     if (!engine::AllWired({VORKAL_REQUIRE(m_Game), VORKAL_REQUIRE(m_UITextDebugGrid),
                            VORKAL_REQUIRE(m_UITextRemainingTime), VORKAL_REQUIRE(m_UITextTitle),
                            VORKAL_REQUIRE(m_UITextContinue), VORKAL_REQUIRE(m_UITextStop),
-                           VORKAL_REQUIRE(m_UITextRemainingTimeTitle), VORKAL_REQUIRE(m_UITextSortingTitle)}))
+                           VORKAL_REQUIRE(m_UITextRemainingTimeTitle), VORKAL_REQUIRE(m_UITextSortingTitle),
+                           VORKAL_REQUIRE(m_UITextBoardCode)}))
         SetEnabled(false);
 }
 
@@ -36,6 +37,8 @@ void CDlgPause::DlgShow() {
         return;
     gameObject().SetActive(true);
     m_UITextDebugGrid->SetText(m_Game->m_Grid->GetDebugName());
+    m_UITextBoardCode->SetText(
+        FillIn(LocalizedText("STR_GAME_BOARDCODE"), {{"code", m_Game->m_Grid->GetBoardCode()}}));
     // The time as shown when the game was paused; it does not move while paused.
     m_UITextRemainingTime->SetText(m_Game->m_UITextCountdown->text());
     m_Blink = StartRoutine(Blink());

@@ -26,6 +26,8 @@ public:
     engine::Text* m_UITextStop = nullptr;
     engine::Text* m_UITextRemainingTimeTitle = nullptr;
     engine::Text* m_UITextSortingTitle = nullptr;
+    // The board's code for other players, beside the grid's identifier.
+    engine::Text* m_UITextBoardCode = nullptr;
 
     static constexpr float kBlinkSeconds = 0.5f;
 

@@ -5,6 +5,7 @@
 #include "core/LocalizedLabel.h"
 #include "engine/Engine.h"
 #include "engine/Wiring.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/CCanvasGridUI.h"
@@ -16,7 +17,8 @@ void CDlgResult::Awake() {
                            VORKAL_REQUIRE(m_TextWordsFound), VORKAL_REQUIRE(m_UICanvasGrid),
                            VORKAL_REQUIRE(m_UITextScore), VORKAL_REQUIRE(m_UITextWordsFound),
                            VORKAL_REQUIRE(m_UITextBtnContinue), VORKAL_REQUIRE(m_UITextBtnReplay),
-                           VORKAL_REQUIRE(m_UITextBtnSeeSolutions), VORKAL_REQUIRE(m_UITextBtnNewGame)}))
+                           VORKAL_REQUIRE(m_UITextBtnSeeSolutions), VORKAL_REQUIRE(m_UITextBtnNewGame),
+                           VORKAL_REQUIRE(m_UITextBoardCode), VORKAL_REQUIRE(m_UITextBtnShare)}))
         SetEnabled(false);
 }
 
@@ -32,6 +34,7 @@ void CDlgResult::ApplyLocalization() {
     SetLocalizedText(m_UITextBtnReplay, "STR_GAME_SOLUTIONS_REPLAY");
     SetLocalizedText(m_UITextBtnSeeSolutions, "STR_GAME_SOLUTIONS_SOLUTIONS");
     SetLocalizedText(m_UITextBtnNewGame, "STR_GAME_BTN_NEWGAME");
+    SetLocalizedText(m_UITextBtnShare, "STR_GAME_SHARE");
 }
 
 bool CDlgResult::DlgIsActive() const {
@@ -74,4 +77,16 @@ engine::Routine CDlgResult::FadeIn() {
         co_await engine::NextFrame();
     }
     SetContentsActive(true);
+}
+
+void CDlgResult::SetShare(const ResultShare& Result) {
+    m_UITextBoardCode->SetText(FillIn(LocalizedText("STR_GAME_BOARDCODE"), {{"code", Result.m_BoardCode}}));
+    m_ShareText = ResultShareText(Result);
+    SetLocalizedText(m_UITextBtnShare, "STR_GAME_SHARE");
+}
+
+void CDlgResult::OnButtonShare() {
+    engine::Clipboard* clipboard = engine::GetServices().clipboard;
+    const bool copied = clipboard && clipboard->SetText(m_ShareText);
+    SetLocalizedText(m_UITextBtnShare, copied ? "STR_GAME_SHARE_COPIED" : "STR_GAME_SHARE_FAILED");
 }

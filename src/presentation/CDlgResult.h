@@ -5,10 +5,12 @@
 // pressed during the fade.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "presentation/ResultShareText.h"
 
 namespace engine {
 class Image;
@@ -26,6 +28,10 @@ public:
     void SetNbSolutions(int NbWordsFound, int NbWordsTotal);
     // The small grid shows these letters, each die turned as the matching cell of the play grid.
     void SetLetters(std::string_view Letters, std::span<const CCell> Cells);
+    // The board's code, and the text the share button copies.
+    void SetShare(const ResultShare& Result);
+    // Copies the result's text to the clipboard; the button's caption then says whether it could.
+    void OnButtonShare();
 
     engine::Text* m_TextScore = nullptr;
     engine::Text* m_TextWordsFound = nullptr;
@@ -36,6 +42,9 @@ public:
     engine::Text* m_UITextBtnReplay = nullptr;
     engine::Text* m_UITextBtnSeeSolutions = nullptr;
     engine::Text* m_UITextBtnNewGame = nullptr;
+    engine::Text* m_UITextBoardCode = nullptr;
+    engine::Text* m_UITextBtnShare = nullptr;
+    std::string m_ShareText;
 
     // The rate at which the background's alpha grows, per second.
     static constexpr float kFadeSpeed = 2.0f;

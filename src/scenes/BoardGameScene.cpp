@@ -153,6 +153,18 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
     return screen;
 }
 
+// Along the top, right of the way home: the board's code, and the button that copies the result (its
+// caption then says whether it did).
+void AddResultShare(engine::GameObject* panel, CDlgResult& dlg) {
+    dlg.m_UITextBoardCode =
+        MakeLabel("UITextBoardCode", panel, At({440, 1820}, {500, 100}),
+                  {theme::kTextCaption, theme::kOnBackground, engine::TextAnchor::MiddleLeft});
+    auto* share = MakeButton("ButtonShare", panel, At({860, 1820}, {340, 100}), theme::kSecondary,
+                             "UITextBtnShare", {theme::kTextCaption, theme::kOnSecondary});
+    dlg.m_UITextBtnShare = CaptionOf(*share);
+    Bind(share, &dlg, &CDlgResult::OnButtonShare);
+}
+
 // The feedback in motion, with the label of the word that flies into the list (over the list).
 CPlayFeedback* BuildFeedback(engine::GameObject* canvas, Game& game) {
     auto* feedback = MakeObject("PlayFeedback", canvas)->AddComponent<CPlayFeedback>();
@@ -206,6 +218,7 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     Bind(solutions, &game, &Game::OnShowSolutions);
     Bind(newGame, &game, &Game::OnNewGame);
     Bind(home, &game, &Game::OnButtonHome);
+    AddResultShare(panel, *dlg);
 }
 
 void BuildPauseDialog(engine::GameObject* canvas, Game& game) {
@@ -221,6 +234,7 @@ void BuildPauseDialog(engine::GameObject* canvas, Game& game) {
                                            {theme::kTextHero, theme::kOnBackground});
     dlg->m_UITextDebugGrid = MakeLabel("UITextDebugGrid", panel, At({540, 1260}, {600, 60}),
                                        {theme::kTextTiny, theme::kMutedText});
+    dlg->m_UITextBoardCode = MakeLabel("UITextBoardCode", panel, At({540, 1190}, {900, 70}), kCaption);
 
     const Vec2 buttonSize{720, 110};
     auto* resume = MakeButton("ButtonContinue", panel, At({540, 1010}, buttonSize), theme::kPrimary,

@@ -4,6 +4,7 @@
 
 #include "core/SceneNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/CPageMainMenu.h"
@@ -20,6 +21,9 @@ namespace scenes {
 namespace {
 
 using namespace kit;
+
+// Room for a code typed with spaces around its dashes.
+constexpr int kBoardCodeLimit = 20;
 
 LabelOptions Centred(TextRole role, bool muted = false) {
     LabelOptions options;
@@ -66,6 +70,10 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
     SetHeight(play->gameObject(), theme::kButtonHeight * 1.4f);
     menu->m_UITextPlay = CaptionOf(*play);
     GoesTo(play, navigator, scene_names::kBoardGame);
+    menu->m_MainMenu = navigator;
+    engine::Button* daily = MakeAccentButton("ButtonGridOfTheDay", page.content, "UITextGridOfTheDay");
+    menu->m_UITextGridOfTheDay = CaptionOf(*daily);
+    Bind(daily, menu, &CPageMainMenu::OnButtonGridOfTheDay);
     engine::Button* bestScores = MakeSecondaryButton("ButtonBestScores", page.content, "UITextBestScores");
     menu->m_UITextBestScores = CaptionOf(*bestScores);
     GoesTo(bestScores, navigator, scene_names::kStatistics);
@@ -75,6 +83,21 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
     engine::Button* dictionary = MakeSecondaryButton("ButtonDictionary", page.content, "UITextDictionary");
     menu->m_UITextDictionary = CaptionOf(*dictionary);
     GoesTo(dictionary, navigator, scene_names::kDictionary);
+
+    // A friend's board: its code, then PLAY (or enter); why a code is refused shows under the field.
+    MakeSpacer(page.content, theme::kSpaceS);
+    const FieldWithButton code = MakeFieldWithButton("RowBoardCode", page.content, "InputFieldBoardCode",
+                                                     "ButtonPlayCode", "UITextPlayCode", kBoardCodeLimit);
+    menu->m_InputFieldBoardCode = code.field;
+    menu->m_UITextPlayCode = CaptionOf(*code.button);
+    Bind(code.button, menu, &CPageMainMenu::OnButtonPlayCode);
+    code.field->onSubmit.AddListener(*menu, [menu](const std::string&) { menu->OnButtonPlayCode(); });
+    // A refusal belongs to the code it was about: typing on clears it.
+    code.field->onValueChanged.AddListener(
+        *menu, [menu](const std::string&) { menu->m_UITextCodeMessage->SetText(""); });
+    LabelOptions message = Centred(TextRole::Small);
+    message.paragraph = true;
+    menu->m_UITextCodeMessage = MakeText("UITextCodeMessage", page.content, "", message);
 
     AddFlexibleSpace(page.content);
     menu->m_UITextDictionaryInForceTitle =

@@ -1,5 +1,8 @@
 #include "scenes/PreviousGameCard.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +23,11 @@ namespace theme = kit::theme;
 // Everything keeps this far from the card's edges (the ring and the surface's margin).
 constexpr float kEdge = 34;
 constexpr float kRankSize = 76;
-constexpr float kGridSide = kPreviousGameCardHeight - 2 * kEdge;
+// The line of the board's code along the bottom, under the grid.
+constexpr float kCodeLineHeight = 50;
+constexpr float kGridSide = kPreviousGameCardHeight - 2 * kEdge - kCodeLineHeight;
+// The rank and the grid sit centred over the code line.
+constexpr float kAboveCodeLine = kCodeLineHeight / 2;
 // The left edge of the figures and texts, right of the grid.
 constexpr float kRightLeft = kEdge + kRankSize + theme::kSpaceS + kGridSide + theme::kSpaceM;
 // Two figures side by side from there fill a card as wide as the reference screen's list; on a wider
@@ -33,19 +40,38 @@ void PlaceTopLeft(engine::GameObject& object, float left) {
     Place(object, {{0, 1}, {0, 1}, {left, -kEdge}, {kFigureWidth, kFigureHeight}});
 }
 
+// Room for the longest code, "EU-999-999999-9" at the small size.
+constexpr float kCodeWidth = 300;
+
+// A label of the code line from `left` (from the card's left edge) to `right` (from its left edge when
+// positive, else from its right edge).
+void MakeCodeLineLabel(std::string name, engine::GameObject& card, engine::Color colour, float left,
+                       float right) {
+    engine::Text* label =
+        MakeCaption(std::move(name), &card, {theme::kTextSmall, colour, engine::TextAnchor::MiddleLeft});
+    engine::RectTransform& rt = label->rectTransform();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {right > 0 ? 0.0f : 1.0f, 0};
+    rt.pivot = {0, 0};
+    rt.SetOffsetMin({left, kEdge});
+    rt.SetOffsetMax({right, kEdge + kCodeLineHeight});
+}
+
 }  // namespace
 
 engine::GameObject* MakePreviousGameCard(engine::GameObject* parent) {
     engine::GameObject* card = kit::MakeMarkableCard("PreviousGame", parent, kPreviousGameCardHeight);
 
-    engine::Image* rank = MakeImage(
-        "ImageRank", card, {{0, 0.5f}, {0, 0.5f}, {kEdge, 0}, {kRankSize, kRankSize}}, theme::kSecondary);
+    engine::Image* rank =
+        MakeImage("ImageRank", card, {{0, 0.5f}, {0, 0.5f}, {kEdge, kAboveCodeLine}, {kRankSize, kRankSize}},
+                  theme::kSecondary);
     rank->cornerRadius = theme::kRadiusFull;
     rank->raycastTarget = false;
     MakeCaption("TextRank", &rank->gameObject(), {theme::kTextSmall, theme::kOnSecondary});
 
     const float gridLeft = kEdge + kRankSize + theme::kSpaceS;
-    kit::MakeGrid("CanvasMiniGrid", card, {{0, 0.5f}, {0, 0.5f}, {gridLeft, 0}, {kGridSide, kGridSide}});
+    kit::MakeGrid("CanvasMiniGrid", card,
+                  {{0, 0.5f}, {0, 0.5f}, {gridLeft, kAboveCodeLine}, {kGridSide, kGridSide}});
 
     // On the card's surface the figures sit on tiles of the background's colour.
     const kit::FigureTileOptions figures{kit::OnSurface::Background, kit::TextRole::Title,
@@ -66,9 +92,14 @@ engine::GameObject* MakePreviousGameCard(engine::GameObject* parent) {
         "TextGameLength", card, {theme::kTextSmall, theme::kMutedText, engine::TextAnchor::MiddleLeft});
     length->verticalOverflow = engine::Text::VerticalWrapMode::Overflow;
     engine::RectTransform& rt = length->rectTransform();
-    rt.SetOffsetMin({kRightLeft, kEdge});
+    rt.SetOffsetMin({kRightLeft, kEdge + kCodeLineHeight});
     rt.SetOffsetMax(
         {-(kEdge + theme::kIconButtonSize + theme::kSpaceS), -(kEdge + kFigureHeight + theme::kSpaceS)});
+
+    // Along the bottom: the board's code, then, for the grid of the day, its mark.
+    MakeCodeLineLabel("TextBoardCode", *card, theme::kOnSurface, kEdge, kEdge + kCodeWidth);
+    MakeCodeLineLabel("TextGridOfTheDay", *card, theme::kFound, kEdge + kCodeWidth + theme::kSpaceS,
+                      -(kEdge + theme::kIconButtonSize + theme::kSpaceS));
     return card;
 }
 

@@ -30,6 +30,7 @@ void ExpectSameFields(const CHighScore& a, const CHighScore& b) {
     EXPECT_EQ(a.m_ConjugatedForms, b.m_ConjugatedForms);
     EXPECT_EQ(a.m_Transformations, b.m_Transformations);
     EXPECT_EQ(a.m_Time, b.m_Time);
+    EXPECT_EQ(a.m_GridOfTheDay, b.m_GridOfTheDay);
 }
 
 TEST_F(HighScoreTest, RecordOfNowWritesThirteenFieldsAndReadsBackTheSame) {
@@ -42,6 +43,26 @@ TEST_F(HighScoreTest, RecordOfNowWritesThirteenFieldsAndReadsBackTheSame) {
     read.Set(record.GetString());
     ExpectSameFields(read, record);
     EXPECT_EQ(read.GetString(), record.GetString());
+}
+
+TEST_F(HighScoreTest, GridOfTheDayIsAFourteenthFieldOnlyWhenSet) {
+    CHighScore record;
+    record.Set(3, 41, 1, "ABCDEFGHIJKLMNOP", 57, 23, 240, 1, 4, 0);
+    EXPECT_EQ(record.m_GridOfTheDay, -1);
+    record.m_GridOfTheDay = 20810;
+    EXPECT_EQ(record.GetString(), "3;41;1;ABCDEFGHIJKLMNOP;57;23;23/12/2026;240;1;4;0;0;32850;20810");
+    CHighScore read;
+    read.Set(record.GetString());
+    ExpectSameFields(read, record);
+
+    // Anything else there leaves the game unmarked and the record readable.
+    for (const char* text : {"2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61",
+                             "2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61;x",
+                             "2;17;1;ABCDEFGHIJKLMNOP;40;12;d;180;0;3;0;0;61;-5"}) {
+        read.Set(text);
+        EXPECT_EQ(read.m_Score, 40) << text;
+        EXPECT_EQ(read.m_GridOfTheDay, -1) << text;
+    }
 }
 
 TEST_F(HighScoreTest, MidnightIsNoTime) {

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(StringsTest, TableHoldsEveryIdOnceInEachLanguageInTheSameOrder) {
     const std::vector<CLocalizedString>& rows = Manager("en").Strings();
-    ASSERT_EQ(rows.size(), 142u);
+    ASSERT_EQ(rows.size(), 2u * CStringManager::kNbStringIds);
     std::set<std::string> ids;
     for (int i = 0; i < CStringManager::kNbStringIds; ++i) {
         const CLocalizedString& english = rows[i];
@@ -44,9 +44,10 @@ TEST_F(StringsTest, TableHoldsEveryIdOnceInEachLanguageInTheSameOrder) {
         EXPECT_FALSE(french.m_String.empty()) << french.m_TextIDstr;
         ids.insert(english.m_TextIDstr);
     }
-    EXPECT_EQ(ids.size(), 71u);
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(CStringManager::kNbStringIds));
     EXPECT_EQ(rows.front().m_TextIDstr, "STR_MENU_PLAY");
-    EXPECT_EQ(rows[CStringManager::kNbStringIds - 1].m_TextIDstr, "STR_GAME_BTN_BACK");
+    // The game's first 71 texts, then those of the board codes and the grid of the day.
+    EXPECT_EQ(rows[70].m_TextIDstr, "STR_GAME_BTN_BACK");
 }
 
 TEST_F(StringsTest, TextsThatOtherTextIsBuiltOnAreExact) {

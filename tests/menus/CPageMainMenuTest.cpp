@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/SettingsKeys.h"
+#include "engine/platform/FolderResources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "menus/MainMenu.h"
 #include "menus/PageFixture.h"
 
 namespace {
@@ -62,6 +66,47 @@ TEST_F(MainMenuPage, DebugResetOnlyInDebugBuilds) {
         EXPECT_FALSE(page.services.store().HasKey(key)) << key;
     EXPECT_EQ(page.Get<engine::Text>("UITextNbWordsFound")->text(), "0");
 #endif
+}
+
+// The browser build fetches another dictionary's grid files when first asked for: a code of that
+// dictionary waits for its file, then plays, instead of being refused as a board this data lacks.
+class FetchingResources final : public engine::FolderResources {
+public:
+    using FolderResources::FolderResources;
+    std::optional<std::string> LoadText(std::string_view path) override {
+        if (path == kFetched && !arrived) {
+            asked = true;
+            return std::nullopt;
+        }
+        return FolderResources::LoadText(path);
+    }
+    bool Pending(std::string_view path) override { return path == kFetched && asked && !arrived; }
+
+    static constexpr std::string_view kFetched = "grids-en-sowpods/allgrids_0";
+    bool asked = false;
+    bool arrived = false;
+};
+
+TEST_F(MainMenuPage, ACodeWaitsForItsGridFileToBeFetched) {
+    OpenedPage page("MainMenu", "en");
+    auto resources = std::make_unique<FetchingResources>(std::string(VORKAL_TEST_FIXTURES) + "/play");
+    FetchingResources& fetching = *resources;
+    page.services.UseResources(std::move(resources));
+    auto* menu = page.Get<CPageMainMenu>("PageMainMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->m_InputFieldBoardCode->SetText("EU-0-0-1");
+    menu->OnButtonPlayCode();
+    page.app.RunFrames(30);
+    EXPECT_TRUE(fetching.asked);
+    EXPECT_EQ(menu->m_UITextCodeMessage->text(), "");
+    EXPECT_FALSE(menu->m_MainMenu->IsLoadPending());
+
+    fetching.arrived = true;
+    page.app.RunFrames(2);
+    EXPECT_EQ(menu->m_UITextCodeMessage->text(), "");
+    EXPECT_TRUE(menu->m_MainMenu->IsLoadPending());
+    EXPECT_EQ(CGlobalVar::Instance()->GetForcedLanguageDictionary(), 2);
+    CGlobalVar::Instance()->ResetForcedGridFileAndNum();
 }
 
 }  // namespace

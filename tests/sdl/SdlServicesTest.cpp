@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBrowser.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlClock.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlResources.h"
@@ -261,3 +262,22 @@ TEST_F(SdlServicesTest, ALinkWithNoProgramToOpenItIsReported) {
 }
 
 }  // namespace
+
+// The clipboard takes the text through SDL (the dummy video driver keeps it in SDL itself); scripted runs
+// keep it to themselves, so a test never replaces what the person at the machine copied.
+TEST_F(SdlServicesTest, ClipboardTextGoesThroughSdlExceptInScriptedRuns) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SdlClipboard system;
+    EXPECT_TRUE(system.SetText("Vorkal FR-3-117-3: 57 / 312 points, 20 / 150 words"));
+    EXPECT_EQ(system.GetText(), "Vorkal FR-3-117-3: 57 / 312 points, 20 / 150 words");
+    char* seen = SDL_GetClipboardText();
+    EXPECT_STREQ(seen, "Vorkal FR-3-117-3: 57 / 312 points, 20 / 150 words");
+    SDL_free(seen);
+
+    SdlClipboard scripted;
+    scripted.useSystem = false;
+    EXPECT_TRUE(scripted.SetText("Vorkal US-0-0-3"));
+    EXPECT_EQ(scripted.GetText(), "Vorkal US-0-0-3");
+    EXPECT_EQ(system.GetText(), "Vorkal FR-3-117-3: 57 / 312 points, 20 / 150 words");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,9 +27,15 @@ std::vector<std::string> RecordedAbout(const std::string& language) {
     text << file.rdbuf();
     const std::string json = text.str();
     std::vector<std::string> found;
-    const std::regex entry("\"about_" + language + "\": \"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), entry); it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[1]);
+    const std::string key = "\"about_" + language + "\": \"";
+    for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at)) {
+        at += key.size();
+        const std::size_t end = json.find('"', at);
+        if (end == std::string::npos)
+            break;
+        found.push_back(json.substr(at, end - at));
+        at = end;
+    }
     return found;
 }
 

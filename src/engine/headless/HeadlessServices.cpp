@@ -67,6 +67,7 @@ void HeadlessServices::Install() {
     services.review = &review;
     services.activity = &activity;
     services.textMeasurer = &textMeasurer;
+    services.clipboard = &clipboard;
     SetServices(services);
     m_Installed = true;
 }

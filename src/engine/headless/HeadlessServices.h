@@ -116,6 +116,19 @@ public:
     int movedToBack = 0;
 };
 
+// A clipboard of the process's own: the last text put there, for scripts and tests to read.
+class RecordingClipboard final : public Clipboard {
+public:
+    bool SetText(std::string_view text) override {
+        this->text = std::string(text);
+        ++copies;
+        return true;
+    }
+    std::string GetText() override { return text; }
+    std::string text;
+    int copies = 0;
+};
+
 // Fixed metrics so that layout in tests is exact: every character (UTF-8 code point) advances
 // 0.5 x font size, a line is 1.2 x font size high.
 class FixedTextMeasurer final : public TextMeasurer {
@@ -149,6 +162,7 @@ public:
     RecordingReviewPrompt review;
     RecordingActivity activity;
     FixedTextMeasurer textMeasurer;
+    RecordingClipboard clipboard;
 
 private:
     std::unique_ptr<KeyValueStore> m_Store;

@@ -131,6 +131,17 @@ public:
     virtual void MoveTaskToBack() = 0;
 };
 
+// The system clipboard: the game puts a short text there for the player to paste elsewhere (a result to
+// share). Nothing is sent anywhere.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Replaces the clipboard's text; false (logged by the backend) when the system refused it.
+    virtual bool SetText(std::string_view text) = 0;
+    // The clipboard's text; empty when it holds none.
+    virtual std::string GetText() = 0;
+};
+
 struct TextSize {
     float width = 0;
     float height = 0;
@@ -160,6 +171,7 @@ struct Services {
     ReviewPrompt* review = nullptr;
     Activity* activity = nullptr;
     TextMeasurer* textMeasurer = nullptr;
+    Clipboard* clipboard = nullptr;
 };
 
 // The services in force. Set by the backend (or a test fixture) before any scene runs.

@@ -196,6 +196,16 @@ bool ScriptRunner::ExpectUrl(const Words& w) {
     return true;
 }
 
+bool ScriptRunner::ExpectClipboard(const Words& w) {
+    Clipboard* clipboard = GetServices().clipboard;
+    if (!clipboard)
+        return Fail("the backend has no clipboard");
+    const std::string text = clipboard->GetText();
+    if (text != w[1])
+        return Fail(Quote(w[1]), text.empty() ? "the clipboard is empty" : Quote(text));
+    return true;
+}
+
 bool ScriptRunner::ExpectBackground(const Words& w) {
     auto want = ParseInt(w[1]);
     if (!want || *want < 0)

@@ -130,6 +130,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect-store", 2, 2, false, &ScriptRunner::ExpectStore, "expect-store KEY VALUE"},
         {"expect-no-store", 1, 1, false, &ScriptRunner::ExpectNoStore, "expect-no-store KEY"},
         {"expect-url", 1, 1, false, &ScriptRunner::ExpectUrl, "expect-url \"...\""},
+        {"expect-clipboard", 1, 1, false, &ScriptRunner::ExpectClipboard, "expect-clipboard \"...\""},
         {"expect-background", 1, 1, false, &ScriptRunner::ExpectBackground, "expect-background N"},
         {"store", 2, 2, true, &ScriptRunner::Store, "store KEY N"},
         {"store-text", 2, 2, true, &ScriptRunner::StoreText, "store-text KEY \"...\""},

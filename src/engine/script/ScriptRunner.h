@@ -19,6 +19,7 @@
 //   expect-store KEY VALUE
 //   expect-no-store KEY   the key is not in the settings store (nothing wrote it)
 //   expect-url "…"        the last address handed to the browser service ("" when none was)
+//   expect-clipboard "…"  the clipboard's text (\n, \" and \\ escapes; "" when it is empty)
 //   expect-background N   the app was sent to the background N times so far
 //   dump FILE             the scene tree as JSON
 //   screenshot FILE       a PNG of the window (SDL backend)
@@ -93,6 +94,7 @@ private:
     bool ExpectStore(const Words& w);
     bool ExpectNoStore(const Words& w);
     bool ExpectUrl(const Words& w);
+    bool ExpectClipboard(const Words& w);
     bool ExpectBackground(const Words& w);
     bool Store(const Words& w);
     bool StoreText(const Words& w);

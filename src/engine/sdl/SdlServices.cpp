@@ -25,6 +25,7 @@ SdlServices::SdlServices(const SdlServicesConfig& config, std::unique_ptr<KeyVal
     if (config.virtualClock) {
         m_Clock.UseVirtualTicks();
         m_Browser.openForReal = false;
+        m_Clipboard.useSystem = false;
     }
     Install();
     m_Audio = std::make_unique<SdlAudio>(m_Resources);
@@ -63,6 +64,7 @@ void SdlServices::Install() {
     services.review = m_Review.get();
     services.activity = &m_Activity;
     services.textMeasurer = m_TextMeasurer.get();
+    services.clipboard = &m_Clipboard;
     SetServices(services);
 }
 

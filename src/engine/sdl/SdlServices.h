@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlActivity.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBrowser.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlClock.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlFonts.h"
@@ -58,6 +59,7 @@ public:
     SdlDevice& device() { return m_Device; }
     SdlActivity& activity() { return m_Activity; }
     SdlBrowser& browser() { return m_Browser; }
+    SdlClipboard& clipboard() { return m_Clipboard; }
     SdlAudio& audio() { return *m_Audio; }
 
 private:
@@ -68,6 +70,7 @@ private:
     SeededRandom m_Random;
     SdlBrowser m_Browser;
     SdlActivity m_Activity;
+    SdlClipboard m_Clipboard;
     Resources* m_ResourcesInForce = nullptr;
     std::unique_ptr<KeyValueStore> m_Store;
     std::unique_ptr<Analytics> m_Analytics;

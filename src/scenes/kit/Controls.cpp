@@ -229,6 +229,29 @@ engine::InputField* MakeInputField(std::string name, engine::GameObject* parent,
     return field;
 }
 
+FieldWithButton MakeFieldWithButton(std::string name, engine::GameObject* parent, std::string fieldName,
+                                    std::string buttonName, std::string captionName, int characterLimit,
+                                    float buttonWidth) {
+    FieldWithButton made;
+    made.row = MakeObject(std::move(name), parent);
+    SetSize(*made.row, {theme::kButtonWidth, theme::kControlHeight});
+    made.field = MakeInputField(std::move(fieldName), made.row, "", characterLimit);
+    engine::RectTransform& field = made.field->rectTransform();
+    field.anchorMin = {0, 0};
+    field.anchorMax = {1, 1};
+    field.pivot = {0.5f, 0.5f};
+    field.SetOffsetMin({0, 0});
+    field.SetOffsetMax({-(buttonWidth + theme::kSpaceS), 0});
+    made.button = MakePrimaryButton(std::move(buttonName), made.row, std::move(captionName));
+    engine::RectTransform& button = made.button->rectTransform();
+    button.anchorMin = {1, 0};
+    button.anchorMax = {1, 1};
+    button.pivot = {1, 0.5f};
+    button.anchoredPosition = {};
+    button.sizeDelta = {buttonWidth, 0};
+    return made;
+}
+
 engine::Toggle* MakeToggle(std::string name, engine::GameObject* parent, bool on) {
     engine::GameObject* object = MakeObject(std::move(name), parent);
     SetSize(*object, {theme::kToggleWidth, theme::kToggleHeight});

@@ -75,6 +75,18 @@ engine::Dropdown* MakeDropdown(std::string name, engine::GameObject* parent,
 engine::InputField* MakeInputField(std::string name, engine::GameObject* parent, std::string_view placeholder,
                                    int characterLimit = 0);
 
+// A field with its button on the right, one control high (type a code, then press the button): the field
+// "name/fieldName" takes the room the button leaves; the button "name/buttonName" carries the caption
+// "captionName" (CaptionOf finds it).
+struct FieldWithButton {
+    engine::GameObject* row = nullptr;
+    engine::InputField* field = nullptr;
+    engine::Button* button = nullptr;
+};
+FieldWithButton MakeFieldWithButton(std::string name, engine::GameObject* parent, std::string fieldName,
+                                    std::string buttonName, std::string captionName, int characterLimit = 0,
+                                    float buttonWidth = 300);
+
 // An on/off switch: a pill track, green while on, with a white knob at the end of the state.
 engine::Toggle* MakeToggle(std::string name, engine::GameObject* parent, bool on = false);
 

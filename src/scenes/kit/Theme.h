@@ -132,7 +132,7 @@ inline constexpr std::array kTextPairs{
     TextPair{"warning (rejected word) on background", kWarning, kBackground, kTextBody},
     TextPair{"text on surface", kOnSurface, kSurface, kTextTiny},
     TextPair{"muted text on surface", kMutedText, kSurface, kTextTiny},
-    TextPair{"found word on surface", kFound, kSurface, kTextCaption},
+    TextPair{"found word, grid of the day mark on surface", kFound, kSurface, kTextSmall},
     TextPair{"text on paper", kOnPaper, kPaper, kTextTiny},
     TextPair{"muted text on paper", kMutedOnPaper, kPaper, kTextTiny},
     TextPair{"link on paper", kLinkOnPaper, kPaper, kTextTiny},
