@@ -65,8 +65,12 @@ ChildRun RunAndKill(const std::string& file, bool afterFirstAck, int delayMs) {
     std::string program = VORKAL_STORE_WRITER;
     std::string count = "100000000";
     std::vector<char*> argv{program.data(), const_cast<char*>(file.c_str()), count.data(), nullptr};
+#ifdef VORKAL_CHILD_LAUNCHER
+    std::string launcher = VORKAL_CHILD_LAUNCHER;
+    argv.insert(argv.begin(), launcher.data());
+#endif
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
