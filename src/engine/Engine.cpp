@@ -70,6 +70,26 @@ bool Engine::LoadSceneNow(std::string_view name) {
     return true;
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == m_ApplicationPaused)
+        return;
+    m_ApplicationPaused = paused;
+    LogInfo(paused ? "The app left: paused" : "The app is back");
+    // Silence first, so that nothing a handler does is heard while the app is away.
+    if (paused && GetServices().audio)
+        GetServices().audio->SetSuspended(true);
+    std::vector<Component*> listeners;
+    CollectActive(*m_SceneRoot, listeners);
+    CollectActive(*m_PersistentRoot, listeners);
+    for (Component* c : listeners) {
+        // A handler may deactivate objects heard later in the list; they no longer hear it.
+        if (c->m_Awoken && c->isActiveAndEnabled())
+            c->OnApplicationPause(paused);
+    }
+    if (!paused && GetServices().audio)
+        GetServices().audio->SetSuspended(false);
+}
+
 void Engine::AddSystem(FrameSystem* system) {
     if (std::find(m_Systems.begin(), m_Systems.end(), system) == m_Systems.end())
         m_Systems.push_back(system);

@@ -67,6 +67,13 @@ public:
     std::int64_t frameCount() const { return m_FrameCount; }
     bool inFrame() const { return m_InFrame; }
 
+    // The app left the player's sight (sent to the background; window focus loss and minimizing take the
+    // same path) or came back. Every component active and enabled hears it at once through
+    // OnApplicationPause, scene objects first, in tree order, and the sound is suspended or resumed.
+    // Saying what is already so does nothing. The backend calls it between frames.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return m_ApplicationPaused; }
+
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
 
@@ -100,6 +107,7 @@ private:
     std::vector<FrameSystem*> m_Systems;
     int m_BuildDepth = 0;
     bool m_InFrame = false;
+    bool m_ApplicationPaused = false;
     Input m_Input;
     float m_DeltaTime = 0;
     double m_Time = 0;

@@ -334,6 +334,11 @@ void Game::OnPause() {
         SetState(State::Paused);
 }
 
+void Game::OnApplicationPause(bool paused) {
+    if (paused && m_State == State::Running)
+        OnPause();
+}
+
 void Game::OnStop() {
     if (m_State == State::Paused)
         SetState(State::Running);

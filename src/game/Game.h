@@ -108,6 +108,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // A running game pauses when the app leaves, as with the pause button; it stays paused when the app
+    // comes back, so the player resumes it.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void Reject(std::string_view w, std::string_view StringID);

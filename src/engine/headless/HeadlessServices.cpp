@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/ResourcePath.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/InMemoryStore.h"
 
@@ -36,17 +37,11 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
 
 std::filesystem::path FolderResources::Locate(std::string_view path,
                                               std::initializer_list<const char*> extensions) const {
-    std::string relative(path);
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    std::filesystem::path rel(relative);
-    if (relative.empty() || rel.is_absolute())
+    const std::optional<std::string> relative = ResourceRelativePath(path);
+    if (!relative)
         return {};
-    for (const auto& part : rel) {
-        if (part == "..")
-            return {};
-    }
     std::error_code ec;
-    std::filesystem::path base = m_Root / rel;
+    std::filesystem::path base = m_Root / *relative;
     if (std::filesystem::is_regular_file(base, ec))
         return base;
     for (const char* ext : extensions) {
@@ -118,6 +113,8 @@ bool RecordingAudio::HasClip(std::string_view clipPath) {
 }
 
 void RecordingAudio::PlayOneShot(std::string_view clipPath, float volume) {
+    if (suspended)
+        return;
     played.push_back({std::string(clipPath), volume});
 }
 

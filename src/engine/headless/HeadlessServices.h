@@ -83,8 +83,11 @@ struct PlayedSound {
 class RecordingAudio final : public Audio {
 public:
     bool HasClip(std::string_view clipPath) override;
+    // Clips asked for while suspended are not played (not recorded).
     void PlayOneShot(std::string_view clipPath, float volume) override;
+    void SetSuspended(bool on) override { suspended = on; }
     std::vector<PlayedSound> played;
+    bool suspended = false;
     // Clips that exist; empty means every clip exists.
     std::vector<std::string> missingClips;
 };

@@ -304,6 +304,8 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
             return Fail(error);
         return true;
     }
+    if (std::optional<bool> done = RunAppCommand(w))
+        return *done;
     return Fail("unknown command or wrong number of arguments");
 }
 

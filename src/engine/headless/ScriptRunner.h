@@ -14,6 +14,7 @@
 //   expect-store KEY VALUE
 //   dump FILE             the scene tree as JSON
 //   screenshot FILE       a PNG of the window (SDL backend)
+//   background | foreground   the system sends the app to the background or brings it back (no frame)
 //
 // An object is named by its name alone when that name is unique among the active objects, or by a
 // slash-separated path of names ending at it ("DlgResult/UITextBtnReplay").
@@ -51,6 +52,8 @@ private:
     bool Fail(const std::string& expected, const std::string& actual);
     bool Fail(const std::string& reason);
     void SetPointer(bool held, Vec2 position);
+    // The app's life-cycle commands (ScriptAppCommands.cpp); nothing when `words` is not one of them.
+    std::optional<bool> RunAppCommand(const std::vector<std::string>& words);
 
     ScriptTarget& m_Target;
     ScriptHooks m_Hooks;

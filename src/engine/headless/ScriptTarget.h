@@ -15,6 +15,8 @@ public:
     virtual void Frame() = 0;
     virtual int stepMs() const = 0;
     virtual KeyValueStore& store() = 0;
+    // The app is sent to the background (true) or brought back (false), the way the system does it.
+    virtual void SetInBackground(bool background) { engine().SetApplicationPaused(background); }
     // Writes a PNG of the window; false with a reason when the backend cannot (headless).
     virtual bool Screenshot(const std::string& file, std::string& error) {
         (void)file;

@@ -86,6 +86,8 @@ public:
     // Whether the clip can be played (it exists and there is an output).
     virtual bool HasClip(std::string_view clipPath) = 0;
     virtual void PlayOneShot(std::string_view clipPath, float volume) = 0;
+    // While the app is away: what plays is held, and new clips are not started.
+    virtual void SetSuspended(bool suspended) { (void)suspended; }
 };
 
 // Opens a web or mail address in the system browser or mail client.

@@ -132,12 +132,57 @@ void SdlApp::PumpEvents(bool takeInput) {
                         break;
                 }
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+            case SDL_APP_LOWMEMORY:
+            case SDL_APP_TERMINATING:
+                HandleAppEvent(event.type);
+                break;
             default:
                 if (takeInput)
                     m_Input.Handle(event);
                 break;
         }
     }
+}
+
+void SdlApp::HandleAppEvent(Uint32 type) {
+    switch (type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            m_InBackground = true;
+            m_Input.LiftPointer();
+            m_Engine->SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            m_InBackground = false;
+            m_Engine->SetApplicationPaused(false);
+            break;
+        case SDL_APP_LOWMEMORY:
+            LogWarning("The system is short of memory: freeing decoded sounds and fonts");
+            m_Services.audio().ReleaseIdleClips();
+            m_Services.fonts().CloseAll();
+            break;
+        case SDL_APP_TERMINATING:
+            LogInfo("The system is ending the app");
+            m_Quit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlApp::SetInBackground(bool background) {
+    const Uint32 types[2][2] = {{SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND},
+                                {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}};
+    for (Uint32 type : types[background ? 1 : 0]) {
+        SDL_Event event{};
+        event.type = type;
+        if (SDL_PushEvent(&event) < 0)
+            LogWarning(std::string("Could not queue a life-cycle event: ") + SDL_GetError());
+    }
+    PumpEvents(false);
 }
 
 void SdlApp::Draw() {
@@ -195,7 +240,7 @@ int SdlApp::Run(std::int64_t frames) {
     for (std::int64_t n = 0; !m_Quit && (frames <= 0 || n < frames); ++n) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         PumpEvents(true);
-        if (m_Minimized) {
+        if (m_Minimized || m_InBackground) {
             // In the background: nothing runs until the window comes back.
             SDL_WaitEventTimeout(nullptr, 100);
             last = SDL_GetPerformanceCounter();

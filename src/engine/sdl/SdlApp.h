@@ -2,7 +2,14 @@
 // The windowed game: the SDL window and renderer, the frame loop and input, on the SDL service set.
 //
 // Interactive runs (Run) measure each frame's duration and pace the loop at 60 frames a second (vsync
-// when the display offers it, a sleep otherwise); while the window is minimized the game stands still.
+// when the display offers it, a sleep otherwise); while the window is minimized or the app is in the
+// background the game stands still.
+//
+// The system's life cycle (phones): when the app leaves for the background the engine is told
+// (Engine::SetApplicationPaused: a running game pauses, the sound is held) and a finger still down is
+// lifted; when it is back the engine is told again and the sound resumes. On low memory the decoded
+// sounds and open font sizes are freed (they come back when needed). When the system ends the app the
+// loop stops; the settings need no saving then, since every write is already on disk.
 // Scripted runs (Frame, from the script runner) advance a fixed 16 ms step per frame with the virtual
 // clock and take their input from the script, so they play the same at any speed, with or without a
 // display. Without one (SDL_VIDEODRIVER=dummy or offscreen) nobody sees the frames, so they are drawn only
@@ -52,6 +59,8 @@ public:
     // One scripted frame: events are pumped (only closing and resizing count), the clock moves one step,
     // the engine runs, and the frame is drawn.
     void Frame() override;
+    // Sends the system's background (or foreground) events through SDL's queue and handles them.
+    void SetInBackground(bool background) override;
     // Draws the current frame and writes it as a PNG of the drawable's size.
     bool Screenshot(const std::string& file, std::string& error) override;
 
@@ -79,6 +88,8 @@ private:
 
     // Handles pending events; pointer and keys go to the game only when `takeInput`.
     void PumpEvents(bool takeInput);
+    // The system's life-cycle events (phones): background, foreground, low memory, terminating.
+    void HandleAppEvent(Uint32 type);
     void UpdateViewport();
     void Draw();
     // Runs the engine for `delta` seconds and draws the frame (when `draw`), timing both.
@@ -92,6 +103,8 @@ private:
     int m_PixelWidth = 0, m_PixelHeight = 0;
     bool m_Quit = false;
     bool m_Minimized = false;
+    // Between the system's background and foreground events: no frame runs.
+    bool m_InBackground = false;
     // The video driver draws nowhere anyone can see (dummy, offscreen).
     bool m_Invisible = false;
     std::uint64_t m_OpenedAt;

@@ -30,6 +30,8 @@ struct SdlServicesConfig {
     std::optional<std::uint32_t> seed;
     // Scripted runs use a virtual tick advanced by the app's fixed step.
     bool virtualClock = false;
+    // How data files are opened; SDL_RWFromFile when empty.
+    SdlFileOpener openFile;
 };
 
 class SdlServices {
