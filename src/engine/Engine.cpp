@@ -50,6 +50,13 @@ bool Engine::HasScene(std::string_view name) const {
     return m_Scenes.find(name) != m_Scenes.end();
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : m_Scenes)
+        names.push_back(name);
+    return names;
+}
+
 void Engine::RequestLoadScene(std::string_view name) {
     if (!HasScene(name)) {
         LogError("Scene not found: " + std::string(name));

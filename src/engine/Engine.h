@@ -48,6 +48,8 @@ public:
 
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // Every registered scene's name, in alphabetical order.
+    std::vector<std::string> SceneNames() const;
     // Replaces the loaded scene at the end of the current frame (or of the next one, between frames).
     // A later request in the same frame wins. Unknown names are logged and ignored.
     void RequestLoadScene(std::string_view name);

@@ -25,6 +25,9 @@ namespace {
 
 using engine::Vec2;
 
+// The least height (and width) of anything a finger taps: 48 dp on the reference phone, whose 1080 pixels
+// across at 420 dpi match the layout's 1080 units (48 x 420 / 160 = 126).
+constexpr float kTouchTarget = 128;
 const LabelStyle kButtonCaption{52, engine::Color::FromRGBA8(36, 52, 82), engine::TextAnchor::MiddleCenter};
 const LabelStyle kCaption{44, kLight, engine::TextAnchor::MiddleCenter};
 const LabelStyle kFigure{84, engine::Color::White(), engine::TextAnchor::MiddleCenter};
@@ -49,8 +52,8 @@ CanvasWordsFoundContainer* MakeWordList(std::string viewName, engine::GameObject
     scroll->content = &rt;
     auto* list = content->AddComponent<CanvasWordsFoundContainer>();
     WordButtonLook look;
-    look.size = {150, 72};
-    look.fontSize = 46;
+    look.size = {150, kTouchTarget};
+    look.fontSize = 52;
     look.labelOffsetX = 12;
     list->m_WordButtonTemplate = MakeWordButtonTemplate(look);
     return list;
@@ -70,13 +73,13 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
 
     // Top bar: pause on the left, the countdown (or, while continuing, the solutions button) in the middle,
     // the score on the right.
-    screen.pause = MakeButton("UIButtonPause", canvas, At({110, 1830}, {160, 120}), kButton, "UITextPause",
-                              kButtonCaption, "II");
+    screen.pause = MakeButton("UIButtonPause", canvas, At({110, 1830}, {160, kTouchTarget}), kButton,
+                              "UITextPause", kButtonCaption, "II");
     game.m_UIButtonPause = &screen.pause->gameObject();
     game.m_UITextCountdown =
         MakeLabel("UITextCountdown", canvas, At({540, 1830}, {400, 130}), {96, engine::Color::White()});
     screen.showSolutions =
-        MakeButton("UIButtonShowSolutions", canvas, At({540, 1830}, {480, 120}), kOrange,
+        MakeButton("UIButtonShowSolutions", canvas, At({540, 1830}, {440, kTouchTarget}), kOrange,
                    "UITextShowSolutions", kButtonCaption, LocalizedText("STR_GAME_SOLUTIONS_SOLUTIONS"));
     game.m_UIButtonShowSolutions = &screen.showSolutions->gameObject();
     engine::Image* scoreBack = MakeImage("ImageScore", canvas, At({950, 1830}, {220, 130}), kGreyBrown);
@@ -84,8 +87,8 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
         MakeCaption("UITextScore", &scoreBack->gameObject(), {80, engine::Color::White()}, "0");
 #ifndef NDEBUG
     // Leaves one second of play; for trying the end of a game quickly.
-    screen.debugStop = MakeButton("ButtonDebugStop", canvas, At({270, 1830}, {110, 80}), kGreyBrown,
-                                  "UITextDebugStop", {36, engine::Color::White()}, "1 s");
+    screen.debugStop = MakeButton("ButtonDebugStop", canvas, At({255, 1830}, {kTouchTarget, kTouchTarget}),
+                                  kGreyBrown, "UITextDebugStop", {36, engine::Color::White()}, "1 s");
 #endif
 
     game.m_UITextMessage = MakeLabel("UITextMessage", canvas, At({540, 1700}, {1000, 80}), {48, kLight});
@@ -124,7 +127,7 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     dlg->m_TextWordsFound = MakeLabel("TextWordsFound", panel, At({540, 1345}, {600, 110}), kFigure);
     dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 980}, {560, 560}));
 
-    const Vec2 buttonSize{720, 110};
+    const Vec2 buttonSize{720, kTouchTarget};
     auto* next = MakeButton("ButtonContinue", panel, At({540, 600}, buttonSize), kButton, "UITextBtnContinue",
                             kButtonCaption);
     auto* replay = MakeButton("ButtonReplay", panel, At({540, 465}, buttonSize), kButton, "UITextBtnReplay",
@@ -133,8 +136,9 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
                                  "UITextBtnSeeSolutions", kButtonCaption);
     auto* newGame = MakeButton("ButtonNewGame", panel, At({540, 195}, buttonSize), kButton,
                                "UITextBtnNewGame", kButtonCaption);
-    auto* home = MakeButton("ButtonHome", panel, At({540, 1810}, {520, 100}), kGreyBrown, "UITextBtnHome",
-                            {44, engine::Color::White()}, LocalizedText("STR_PAGE_ABOUT_MAINMENU"));
+    auto* home =
+        MakeButton("ButtonHome", panel, At({540, 1810}, {520, kTouchTarget}), kGreyBrown, "UITextBtnHome",
+                   {44, engine::Color::White()}, LocalizedText("STR_PAGE_ABOUT_MAINMENU"));
     dlg->m_UITextBtnContinue = CaptionOf(*next);
     dlg->m_UITextBtnReplay = CaptionOf(*replay);
     dlg->m_UITextBtnSeeSolutions = CaptionOf(*solutions);
@@ -160,7 +164,7 @@ void BuildPauseDialog(engine::GameObject* canvas, Game& game) {
     dlg->m_UITextDebugGrid =
         MakeLabel("UITextDebugGrid", panel, At({540, 1260}, {600, 60}), {32, kGreyBrown});
 
-    const Vec2 buttonSize{720, 110};
+    const Vec2 buttonSize{720, kTouchTarget};
     auto* resume = MakeButton("ButtonContinue", panel, At({540, 1010}, buttonSize), kButton, "UITextContinue",
                               kButtonCaption);
     auto* stop =
@@ -182,13 +186,13 @@ void BuildSolutionsDialog(engine::GameObject* canvas, Game& game) {
     auto* dlg = panel->AddComponent<CDlgShowSolutions>();
     dlg->m_Game = &game;
     dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1490}, {620, 620}));
-    auto* sort = MakeButton("ButtonSortingMethod2", panel, At({540, 1085}, {480, 100}), kLight,
+    auto* sort = MakeButton("ButtonSortingMethod2", panel, At({540, 1085}, {480, kTouchTarget}), kLight,
                             "TextButtonSortingMethod2", kButtonCaption, "A ... Z");
     game.m_TextButtonSortingMethod2 = CaptionOf(*sort);
     dlg->m_WordsFound = MakeWordList("ScrollViewSolutions", panel, At({540, 640}, {1040, 760}));
     // A tap on a solution opens its definition, as in the play screen's list.
     dlg->m_WordsFound->m_Game = &game;
-    auto* newGame = MakeButton("ButtonNewGame", panel, At({540, 150}, {720, 110}), kButton,
+    auto* newGame = MakeButton("ButtonNewGame", panel, At({540, 150}, {720, kTouchTarget}), kButton,
                                "UITextBtnNewGame", kButtonCaption);
     dlg->m_UITextBtnNewGame = CaptionOf(*newGame);
     Bind(sort, &game, &Game::OnButtonSortingMethod2);
@@ -219,10 +223,10 @@ void BuildDefinitionDialog(engine::GameObject* canvas, Game& game) {
     scroll->content = &rt;
     dlg->m_UITextDefinition = text;
 
-    auto* wiki = MakeButton("ButtonMoreOnWiktionary", panel, At({540, 260}, {720, 110}), kButton,
+    auto* wiki = MakeButton("ButtonMoreOnWiktionary", panel, At({540, 260}, {720, kTouchTarget}), kButton,
                             "UITextBtnMoreOnWiktionary", kButtonCaption);
-    auto* back = MakeButton("ButtonBack", panel, At({540, 120}, {720, 110}), kGreyBrown, "UITextBtnBack",
-                            {52, engine::Color::White()});
+    auto* back = MakeButton("ButtonBack", panel, At({540, 120}, {720, kTouchTarget}), kGreyBrown,
+                            "UITextBtnBack", {52, engine::Color::White()});
     dlg->m_UITextBtnMoreOnWiktionary = CaptionOf(*wiki);
     dlg->m_UITextBtnBack = CaptionOf(*back);
     Bind(wiki, dlg, &CDlgDefinition::OnButtonSeeDefinitionOnWiktionary);

@@ -136,7 +136,10 @@ engine::GameObject* MakeScreenCanvas(engine::GameObject& sceneRoot) {
     events->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = MakeObject("Canvas", &sceneRoot);
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
+    // Sizes keep to the reference phone's physical size on denser, narrower screens, so that text stays
+    // readable and every control stays finger-sized.
+    canvas->AddComponent<engine::CanvasScaler>()->referencePixelsPerInch =
+        engine::CanvasScaler::kReferencePixelsPerInch;
     return canvas;
 }
 

@@ -70,9 +70,14 @@ public:
     std::string Language() override { return language; }
     int ScreenWidth() override { return width; }
     int ScreenHeight() override { return height; }
+    float Dpi() override { return dpi; }
+    SafeAreaInsets SafeArea() override { return safeArea; }
     std::string language = "en";
+    // The reference phone: 1080 x 1920 pixels at 420 dpi, no notch.
     int width = 1080;
     int height = 1920;
+    float dpi = 420;
+    SafeAreaInsets safeArea;
 };
 
 struct PlayedSound {

@@ -28,6 +28,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(SdlServices& services, const SdlWindowOptio
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The layout is made for a phone held upright (phones follow it; desktop windows ignore it).
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -105,6 +107,11 @@ void SdlApp::UpdateViewport() {
     }
     m_Input.SetViewport(windowWidth, windowHeight, m_PixelWidth, m_PixelHeight);
     m_Services.device().SetScreenSize(m_PixelWidth, m_PixelHeight);
+    // SDL gives the display's density per window point; the drawable may have more pixels than points.
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) == 0 && dpi > 0 &&
+        windowWidth > 0)
+        m_Services.device().SetDpi(dpi * static_cast<float>(m_PixelWidth) / static_cast<float>(windowWidth));
 }
 
 void SdlApp::PumpEvents(bool takeInput) {
