@@ -14,19 +14,19 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/store/InMemoryStore.h"
 #include "engine/store/JsonLinesAnalytics.h"
 #include "engine/store/SqliteStore.h"
 #include "scenes/SceneRegistry.h"
 
 #ifdef VORKAL_HAS_SDL
-#include <SDL.h>
-
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
+#include "engine/sdl/SdlSystem.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -70,13 +70,16 @@ std::string StartScene(const CommandLine& line, const engine::Engine& engine) {
     return line.scene.empty() ? std::string(scenes::FirstScene(engine)) : line.scene;
 }
 
-int RunScript(engine::ScriptTarget& target, const std::string& scriptFile) {
+// Plays the script; the start scene (when there is one) loads once the script's set-up commands (settings
+// it seeds, scenes it stubs) have run.
+int RunScript(engine::ScriptTarget& target, const std::string& scriptFile, const std::string& startScene) {
     std::ifstream script(scriptFile);
     if (!script) {
         std::fprintf(stderr, "vorkal: cannot read the script %s\n", scriptFile.c_str());
         return 2;
     }
     engine::ScriptRunner runner(target, {scenes::TracePathOnPlayGrid}, std::cout);
+    runner.SetStartScene(startScene);
     return runner.Run(script, scriptFile);
 }
 
@@ -91,11 +94,9 @@ int RunHeadless(const CommandLine& line, const fs::path& resources) {
     scenes::RegisterAll(app.engine());
     scenes::PrepareStart(app.engine());
     const std::string scene = StartScene(line, app.engine());
-    if (app.engine().HasScene(scene))
-        app.engine().LoadSceneNow(scene);
-    else if (!line.scene.empty())
+    if (!app.engine().HasScene(scene) && !line.scene.empty())
         return std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str()), 2;
-    return RunScript(app, line.script);
+    return RunScript(app, line.script, app.engine().HasScene(scene) ? scene : std::string());
 }
 
 #ifdef VORKAL_HAS_SDL
@@ -125,12 +126,13 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
 
     fs::path storeFile = line.store;
     if (storeFile.empty()) {
-        if (char* pref = SDL_GetPrefPath("Quorrin", "Vorkal")) {
-            storeFile = fs::path(pref) / "settings.db";
-            SDL_free(pref);
+        std::string error;
+        const fs::path folder = engine::SdlUserDataFolder("Quorrin", "Vorkal", error);
+        if (!folder.empty()) {
+            storeFile = folder / "settings.db";
         } else {
             std::fprintf(stderr, "vorkal: no user data folder (%s); settings go to ./settings.db\n",
-                         SDL_GetError());
+                         error.c_str());
             storeFile = "settings.db";
         }
     }
@@ -156,13 +158,15 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
     scenes::RegisterAll(app->engine());
     scenes::PrepareStart(app->engine());
     const std::string scene = StartScene(line, app->engine());
-    if (app->engine().HasScene(scene)) {
-        app->engine().LoadSceneNow(scene);
-    } else if (!line.scene.empty() || line.script.empty()) {
+    const bool hasScene = app->engine().HasScene(scene);
+    if (!hasScene && (!line.scene.empty() || line.script.empty())) {
         std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str());
         return 2;
     }
-    const int result = line.script.empty() ? app->Run(line.frames) : RunScript(*app, line.script);
+    if (line.script.empty())
+        app->engine().LoadSceneNow(scene);
+    const int result = line.script.empty() ? app->Run(line.frames)
+                                           : RunScript(*app, line.script, hasScene ? scene : std::string());
     if (line.timing)
         LogTiming(*app);
     return result;
@@ -174,7 +178,7 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
 
 int main(int argc, char** argv) {
 #ifdef VORKAL_HAS_SDL
-    const std::uint64_t startedAt = SDL_GetPerformanceCounter();
+    const std::uint64_t startedAt = engine::SdlTimestamp();
 #endif
     std::string error;
     const std::optional<CommandLine> line = ParseCommandLine({argv + 1, argv + argc}, error);
@@ -194,11 +198,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorkal: no resources folder at %s\n", resources.string().c_str());
         return 2;
     }
+    // A scripted run is a test: a scene that misses a reference fails it.
+    if (!line->script.empty())
+        engine::SetMissingReferencesAreErrors(true);
     if (line->headless)
         return RunHeadless(*line, resources);
 #ifdef VORKAL_HAS_SDL
     const int result = RunWindowed(*line, resources, startedAt);
-    SDL_Quit();
+    engine::SdlQuit();
     return result;
 #else
     std::fprintf(stderr, "vorkal: this build has no window; use --headless --script FILE\n");

@@ -5,9 +5,12 @@
 #include "core/CGameRecords.h"
 #include "core/CGlobalVar.h"
 #include "core/LocalizedLabel.h"
+#include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Utf8.h"
+#include "engine/Wiring.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,16 +30,6 @@
 
 namespace {
 
-void SetLabel(engine::Text* label, std::string_view text) {
-    if (label)
-        label->SetText(text);
-}
-
-void SetObjectActive(engine::GameObject* object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
 template <class TDialog>
 TDialog* DialogOf(engine::GameObject* panel) {
     return panel ? panel->GetComponent<TDialog>() : nullptr;
@@ -47,6 +40,37 @@ TDialog* DialogOf(engine::GameObject* panel) {
 Game::Game() = default;
 Game::~Game() = default;
 
+void Game::Awake() {
+    m_ResultDialog = DialogOf<CDlgResult>(m_DlgResult);
+    m_SolutionsDialog = DialogOf<CDlgShowSolutions>(m_DlgShowSolutions);
+    m_PauseDialog = DialogOf<CDlgPause>(m_DlgPause);
+    m_DefinitionDialog = DialogOf<CDlgDefinition>(m_DlgDefinition);
+    const bool wired = engine::AllWired({
+        VORKAL_REQUIRE(m_GridCanvasUI),
+        VORKAL_REQUIRE(m_UITextInput),
+        VORKAL_REQUIRE(m_UITextMessage),
+        VORKAL_REQUIRE(m_UITextDefinition),
+        VORKAL_REQUIRE(m_UITextCountdown),
+        VORKAL_REQUIRE(m_UITextScore),
+        VORKAL_REQUIRE(m_WordsFound),
+        VORKAL_REQUIRE(m_UIButtonTouchOnStart),
+        VORKAL_REQUIRE(m_UITextTouchOnStart),
+        VORKAL_REQUIRE(m_UITextTouchOnStartText),
+        VORKAL_REQUIRE(m_UIButtonShowSolutions),
+        VORKAL_REQUIRE(m_UIButtonPause),
+        VORKAL_REQUIRE(m_ResultDialog),
+        VORKAL_REQUIRE(m_SolutionsDialog),
+        VORKAL_REQUIRE(m_PauseDialog),
+        VORKAL_REQUIRE(m_DefinitionDialog),
+        VORKAL_REQUIRE(m_AudioController),
+        VORKAL_REQUIRE(m_TextButtonSortingMethod),
+        VORKAL_REQUIRE(m_TextButtonSortingMethod2),
+    });
+    // A half-wired game would show labels that never change: it does not run at all.
+    if (!wired)
+        SetEnabled(false);
+}
+
 void Game::Start() {
     m_State = State::Waiting;
     m_CountDown = std::make_unique<CCountdown>();
@@ -56,12 +80,12 @@ void Game::Start() {
     if (!m_GridLoaded)
         engine::LogWarning("No grid to play: the game stays waiting");
 
-    SetLabel(m_UITextInput, "");
-    SetLabel(m_UITextMessage, "");
-    SetLabel(m_UITextDefinition, "");
+    m_UITextInput->SetText("");
+    m_UITextMessage->SetText("");
+    m_UITextDefinition->SetText("");
     m_LastValidWord.clear();
     ShowCountdown();
-    SetObjectActive(m_UIButtonShowSolutions, false);
+    m_UIButtonShowSolutions->SetActive(false);
     m_MinimumWordLength = settings::Read(settings::kWordLengthMin);
     SortingMethodLoadSettings();
     SetSortingMethodButtonText();
@@ -69,12 +93,10 @@ void Game::Start() {
 }
 
 void Game::ApplyLocalization() {
-    SetLabel(m_UITextTouchOnStartText, LocalizedText("STR_GAME_TOUCH_TO_START"));
+    SetLocalizedText(m_UITextTouchOnStartText, "STR_GAME_TOUCH_TO_START");
 }
 
 void Game::ShowCountdown() {
-    if (!m_UITextCountdown || !m_CountDown)
-        return;
     m_UITextCountdown->SetText(m_CountDown->GetString());
     m_UITextCountdown->color = m_CountDown->GetColor();
 }
@@ -101,7 +123,7 @@ void Game::HandleBackKey() {
         default:
             // Leaving this way writes no totals and no record.
             if (MainMenu* menu = MainMenu::Find())
-                menu->LoadLevel("MainMenu");
+                menu->LoadLevel(scene_names::kMainMenu);
             break;
     }
 }
@@ -114,63 +136,58 @@ void Game::OnButtonTouchToStart() {
     // Without a grid there is nothing to play: the screen stays as it is.
     if (m_State != State::Waiting || !m_GridLoaded)
         return;
-    if (m_GridCanvasUI)
-        m_GridCanvasUI->ChangeAllLetters(m_Grid->GetLettersAsString());
-    SetObjectActive(m_UIButtonTouchOnStart, false);
-    SetObjectActive(m_UITextTouchOnStart, false);
+    m_GridCanvasUI->ChangeAllLetters(m_Grid->GetLettersAsString());
+    m_UIButtonTouchOnStart->SetActive(false);
+    m_UITextTouchOnStart->SetActive(false);
     m_CountDown->Resume();
     m_State = State::Running;
 }
 
 void Game::OnUpdateInputWord(std::string_view w) {
-    SetLabel(m_UITextInput, w);
+    m_UITextInput->SetText(w);
 }
 
 bool Game::OnValidateInputWord(std::string_view w) {
     const std::string word(w);
     // Checked first, so that a solution entered twice is reported as already found.
-    if (m_WordsFound && m_WordsFound->WasWordAlreadyFound(word)) {
+    if (m_WordsFound->WasWordAlreadyFound(word)) {
         Reject(word, "STR_GAME_MSG_ALREADYFOUND");
         return false;
     }
-    if (!m_Grid || !m_Grid->CheckWord(word)) {
+    if (!m_Grid->CheckWord(word)) {
         Reject(word, "STR_GAME_MSG_INVALIDWORD");
         return false;
     }
     ++m_NbWordsFound;
-    if (m_WordsFound) {
-        m_WordsFound->RemoveHighlight();
-        m_WordsFound->AddWord(word, true);
-        if (m_SortingMethod != SortingMethod::Input) {
-            m_WordsFound->Sort(m_SortingMethod);
-            m_WordsFound->AutoScrollToWord(word);
-        } else {
-            m_WordsFound->AutoScroll(1);
-        }
+    m_WordsFound->RemoveHighlight();
+    m_WordsFound->AddWord(word, true);
+    if (m_SortingMethod != SortingMethod::Input) {
+        m_WordsFound->Sort(m_SortingMethod);
+        m_WordsFound->AutoScrollToWord(word);
+    } else {
+        m_WordsFound->AutoScroll(1);
     }
     UpdateScore(word);
-    if (m_AudioController)
-        m_AudioController->PlaySoundFX(CAudioController::ESound::WordValid);
+    m_AudioController->PlaySoundFX(CAudioController::ESound::WordValid);
     const std::string definition = CWikiDictionary::GetDefinition(word, m_Grid->m_Language);
-    SetLabel(m_UITextMessage, word);
+    m_UITextMessage->SetText(word);
     m_LastValidWord = word;
     SetUITextDefinition(definition);
     return true;
 }
 
 void Game::Reject(std::string_view w, std::string_view StringID) {
-    SetLabel(m_UITextMessage, std::string(w) + LocalizedText(StringID));
-    SetLabel(m_UITextDefinition, "");
+    m_UITextMessage->SetText(std::string(w) + LocalizedText(StringID));
+    m_UITextDefinition->SetText("");
     m_LastValidWord.clear();
-    if (m_AudioController)
-        m_AudioController->PlaySoundFX(CAudioController::ESound::WordInvalid);
+    m_AudioController->PlaySoundFX(CAudioController::ESound::WordInvalid);
 }
 
 void Game::UpdateScore(std::string_view w) {
     if (w.size() < 3)
         return;
     m_Score += m_Grid->GetWordScore(std::string(w));
-    SetLabel(m_UITextScore, std::to_string(m_Score));
+    m_UITextScore->SetText(std::to_string(m_Score));
 }
 
 std::string Game::FitShortDefinition(std::string_view def,
@@ -180,10 +197,8 @@ std::string Game::FitShortDefinition(std::string_view def,
         return shown;
     // Cuts count characters, not bytes: French definitions hold accented letters.
     std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < def.size(); ++i) {
-        if ((static_cast<unsigned char>(def[i]) & 0xC0) != 0x80)
-            starts.push_back(i);
-    }
+    for (std::size_t i = 0; i < def.size(); i += engine::utf8::Decode(def.substr(i)).length)
+        starts.push_back(i);
     auto p = static_cast<std::ptrdiff_t>(starts.size());
     for (;;) {
         p -= 10;
@@ -200,8 +215,6 @@ std::string Game::FitShortDefinition(std::string_view def,
 }
 
 void Game::SetUITextDefinition(const std::string& def) {
-    if (!m_UITextDefinition)
-        return;
     engine::Text& label = *m_UITextDefinition;
     const float height = label.rectTransform().rect().height;
     const std::string shown = FitShortDefinition(def, [&](std::string_view text) {
@@ -224,57 +237,44 @@ void Game::TimeOver() {
 }
 
 void Game::ShowDlgResultsAfterTimeOver(bool Show) {
-    CDlgResult* dlg = DialogOf<CDlgResult>(m_DlgResult);
-    if (!Show || !dlg) {
-        SetObjectActive(m_DlgResult, Show);
+    if (!Show) {
+        m_DlgResult->SetActive(false);
         return;
     }
-    if (m_GridCanvasUI)
-        dlg->SetLetters(m_Grid->GetLettersAsString(), m_GridCanvasUI->m_CellsArray);
-    else
-        dlg->SetLetters(m_Grid->GetLettersAsString(), {});
-    dlg->SetScore(m_Score, m_Grid->GetScoreMax());
-    dlg->SetNbSolutions(m_NbWordsFound, m_Grid->GetNbSolutions());
-    if (!dlg->DlgIsActive())
-        dlg->DlgShow();
+    m_ResultDialog->SetLetters(m_Grid->GetLettersAsString(), m_GridCanvasUI->m_CellsArray);
+    m_ResultDialog->SetScore(m_Score, m_Grid->GetScoreMax());
+    m_ResultDialog->SetNbSolutions(m_NbWordsFound, m_Grid->GetNbSolutions());
+    if (!m_ResultDialog->DlgIsActive())
+        m_ResultDialog->DlgShow();
 }
 
 void Game::ShowDlgSolutions(bool Show) {
-    CDlgShowSolutions* dlg = DialogOf<CDlgShowSolutions>(m_DlgShowSolutions);
-    if (!Show || !dlg) {
-        SetObjectActive(m_DlgShowSolutions, Show);
+    if (!Show) {
+        m_DlgShowSolutions->SetActive(false);
         return;
     }
-    if (m_GridCanvasUI)
-        dlg->SetLetters(m_Grid->GetLettersAsString(), m_GridCanvasUI->m_CellsArray);
-    else
-        dlg->SetLetters(m_Grid->GetLettersAsString(), {});
-    if (!dlg->DlgIsActive())
-        dlg->DlgShow();
+    m_SolutionsDialog->SetLetters(m_Grid->GetLettersAsString(), m_GridCanvasUI->m_CellsArray);
+    if (!m_SolutionsDialog->DlgIsActive())
+        m_SolutionsDialog->DlgShow();
 }
 
 void Game::ShowDlgPause(bool Show) {
-    CDlgPause* dlg = DialogOf<CDlgPause>(m_DlgPause);
     if (Show) {
-        if (dlg && !dlg->DlgIsActive())
-            dlg->DlgShow();
-        else if (!dlg)
-            SetObjectActive(m_DlgPause, true);
+        if (!m_PauseDialog->DlgIsActive())
+            m_PauseDialog->DlgShow();
         return;
     }
-    if (dlg)
-        dlg->DlgHide();
-    SetObjectActive(m_DlgPause, false);
+    m_PauseDialog->DlgHide();
+    m_DlgPause->SetActive(false);
 }
 
 void Game::ShowDlgDefinition(bool Show) {
-    CDlgDefinition* dlg = DialogOf<CDlgDefinition>(m_DlgDefinition);
-    if (!Show || !dlg) {
-        SetObjectActive(m_DlgDefinition, Show);
+    if (!Show) {
+        m_DlgDefinition->SetActive(false);
         return;
     }
-    if (!dlg->DlgIsActive())
-        dlg->DlgShow();
+    if (!m_DefinitionDialog->DlgIsActive())
+        m_DefinitionDialog->DlgShow();
 }
 
 void Game::SetState(State NewState) {
@@ -298,10 +298,9 @@ void Game::SetState(State NewState) {
             ShowDlgResultsAfterTimeOver(false);
             ShowDlgSolutions(false);
             ShowDlgDefinition(false);
-            SetObjectActive(m_UIButtonShowSolutions, true);
-            SetObjectActive(m_UIButtonPause, false);
-            if (m_UITextCountdown)
-                m_UITextCountdown->gameObject().SetActive(false);
+            m_UIButtonShowSolutions->SetActive(true);
+            m_UIButtonPause->SetActive(false);
+            m_UITextCountdown->gameObject().SetActive(false);
             break;
         case State::ShowingResultsAfterTimeOver:
             // Likewise for a definition closing onto the result dialog.
@@ -315,7 +314,7 @@ void Game::SetState(State NewState) {
             ShowDlgResultsAfterTimeOver(false);
             ShowDlgDefinition(false);
             ShowDlgSolutions(true);
-            SetObjectActive(m_UIButtonShowSolutions, false);
+            m_UIButtonShowSolutions->SetActive(false);
             break;
         case State::ShowingDefinition:
             m_State = State::ShowingDefinition;
@@ -365,11 +364,8 @@ void Game::OnShowDefinition(std::string_view word) {
     if (m_State == State::ShowingDefinition)
         return;
     const std::string shown = word.empty() ? m_LastValidWord : std::string(word);
-    if (CDlgDefinition* dlg = DialogOf<CDlgDefinition>(m_DlgDefinition)) {
-        dlg->m_Word = shown;
-        if (m_Grid)
-            dlg->m_GridLanguage = m_Grid->m_Language;
-    }
+    m_DefinitionDialog->m_Word = shown;
+    m_DefinitionDialog->m_GridLanguage = m_Grid->m_Language;
     if (shown.empty())
         return;
     m_PreviousState = m_State;
@@ -381,20 +377,20 @@ void Game::OnHideDefinition() {
 }
 
 void Game::OnButtonReplay() {
-    if (CGlobalVar* global = CGlobalVar::Instance(); global && m_Grid) {
+    if (CGlobalVar* global = CGlobalVar::Instance()) {
         global->SetForcedGridFile(m_Grid->m_GridFile);
         global->SetForcedGridNumInFile(m_Grid->m_GridNumInFile);
         global->SetForcedLanguageDictionary(static_cast<int>(m_Grid->m_Language));
     }
-    LoadScene("boardgame");
+    LoadScene(scene_names::kBoardGame);
 }
 
 void Game::OnNewGame() {
-    LoadScene("boardgame");
+    LoadScene(scene_names::kBoardGame);
 }
 
 void Game::OnButtonHome() {
-    LoadScene("MainMenu");
+    LoadScene(scene_names::kMainMenu);
 }
 
 void Game::LoadScene(std::string_view SceneName) {
@@ -416,8 +412,6 @@ void Game::SortingMethodLoadSettings() {
 }
 
 void Game::SetSortingMethodButtonText() {
-    if (!m_TextButtonSortingMethod)
-        return;
     switch (m_SortingMethod) {
         case SortingMethod::Input:
             m_TextButtonSortingMethod->SetText(LocalizedText("STR_GAME_PAUSE_SORTINGMETHOD_INPUT"));
@@ -432,8 +426,6 @@ void Game::SetSortingMethodButtonText() {
 }
 
 void Game::SetSortingMethodButtonText2() {
-    if (!m_TextButtonSortingMethod2)
-        return;
     if (m_SortingMethodSolutions == SortingMethod::Length)
         m_TextButtonSortingMethod2->SetText(LocalizedText("STR_GAME_SORT_LETTERS"));
     else if (m_SortingMethodSolutions == SortingMethod::Alphabetical)
@@ -452,8 +444,7 @@ void Game::OnButtonSortingMethod() {
             m_SortingMethod = SortingMethod::Input;
             break;
     }
-    if (m_WordsFound)
-        m_WordsFound->Sort(m_SortingMethod);
+    m_WordsFound->Sort(m_SortingMethod);
     settings::Write(settings::kSortingMethod, static_cast<int>(m_SortingMethod));
     SetSortingMethodButtonText();
 }
@@ -462,7 +453,6 @@ void Game::OnButtonSortingMethod2() {
     m_SortingMethodSolutions = m_SortingMethodSolutions == SortingMethod::Alphabetical
                                    ? SortingMethod::Length
                                    : SortingMethod::Alphabetical;
-    if (CDlgShowSolutions* dlg = DialogOf<CDlgShowSolutions>(m_DlgShowSolutions); dlg && dlg->m_WordsFound)
-        dlg->m_WordsFound->Sort(m_SortingMethodSolutions);
+    m_SolutionsDialog->m_WordsFound->Sort(m_SortingMethodSolutions);
     SetSortingMethodButtonText2();
 }

@@ -20,6 +20,10 @@ namespace engine {
 class Text;
 }
 class CAudioController;
+class CDlgDefinition;
+class CDlgPause;
+class CDlgResult;
+class CDlgShowSolutions;
 class CCanvasGridUI;
 class CCountdown;
 class CGrid;
@@ -106,6 +110,7 @@ public:
     engine::Text* m_UITextTouchOnStartText = nullptr;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     // A running game pauses when the app leaves, as with the pause button; it stays paused when the app
@@ -130,4 +135,9 @@ private:
     void HandleBackKey();
 
     bool m_GridLoaded = false;
+    // The dialogs' components on the panels above, found when the game wakes.
+    CDlgResult* m_ResultDialog = nullptr;
+    CDlgShowSolutions* m_SolutionsDialog = nullptr;
+    CDlgPause* m_PauseDialog = nullptr;
+    CDlgDefinition* m_DefinitionDialog = nullptr;
 };

@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "engine/Input.h"
+#include "engine/Wiring.h"
 #include "game/CCanvasGridUI.h"
 #include "game/CCell.h"
 #include "game/IWordTracerHost.h"
 
 void Mouse::Awake() {
+    if (!VORKAL_REQUIRE(m_Game))
+        SetEnabled(false);
     m_InputInProgress = false;
     m_LastCell = nullptr;
     m_InputWord.clear();
@@ -18,8 +21,6 @@ void Mouse::Awake() {
 }
 
 void Mouse::Update() {
-    if (!m_Game)
-        return;
     if (!m_Game->IsPlayable()) {
         if (!m_GameWasPausedLastFrame) {
             ClearTrace();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/SettingsKeys.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -10,26 +11,9 @@ namespace {
 // store gives such values).
 std::string LetterAfterA(int value) {
     const std::int64_t code = std::int64_t{'A'} + value;
-    std::string text;
-    if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return text;
-    const auto c = static_cast<std::uint32_t>(code);
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
+    if (code < 0 || code > 0x10FFFF)
+        return {};
+    return engine::utf8::Encode(static_cast<char32_t>(code));
 }
 
 const char* LanguageCode(int gridLanguage) {

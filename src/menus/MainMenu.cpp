@@ -2,6 +2,7 @@
 
 #include "core/CGlobalVar.h"
 #include "core/CStringManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 
 void MainMenu::CancelPendingLoad() {
@@ -29,7 +30,7 @@ void MainMenu::LoadLevel(std::string_view sceneName, int FileNum, int GridNum, i
 void MainMenu::LoadLevelRules() {
     CStringManager* strings = CStringManager::Instance();
     const bool french = strings && strings->GetLanguage() == CStringManager::Lng::French;
-    LoadLevel(french ? "RulesFR" : "RulesEN");
+    LoadLevel(french ? scene_names::kRulesFR : scene_names::kRulesEN);
 }
 
 MainMenu* MainMenu::Find() {

@@ -1,9 +1,18 @@
 #include "presentation/CDlgPause.h"
 
 #include "core/LocalizedLabel.h"
+#include "engine/Wiring.h"
 #include "engine/ui/Text.h"
 #include "game/CGrid.h"
 #include "game/Game.h"
+
+void CDlgPause::Awake() {
+    if (!engine::AllWired({VORKAL_REQUIRE(m_Game), VORKAL_REQUIRE(m_UITextDebugGrid),
+                           VORKAL_REQUIRE(m_UITextRemainingTime), VORKAL_REQUIRE(m_UITextTitle),
+                           VORKAL_REQUIRE(m_UITextContinue), VORKAL_REQUIRE(m_UITextStop),
+                           VORKAL_REQUIRE(m_UITextRemainingTimeTitle), VORKAL_REQUIRE(m_UITextSortingTitle)}))
+        SetEnabled(false);
+}
 
 void CDlgPause::Start() {
     ApplyLocalization();
@@ -26,11 +35,9 @@ void CDlgPause::DlgShow() {
     if (DlgIsActive())
         return;
     gameObject().SetActive(true);
-    if (m_Game && m_Game->m_Grid && m_UITextDebugGrid)
-        m_UITextDebugGrid->SetText(m_Game->m_Grid->GetDebugName());
+    m_UITextDebugGrid->SetText(m_Game->m_Grid->GetDebugName());
     // The time as shown when the game was paused; it does not move while paused.
-    if (m_Game && m_Game->m_UITextCountdown && m_UITextRemainingTime)
-        m_UITextRemainingTime->SetText(m_Game->m_UITextCountdown->text());
+    m_UITextRemainingTime->SetText(m_Game->m_UITextCountdown->text());
     m_Blink = StartRoutine(Blink());
 }
 
@@ -43,11 +50,9 @@ void CDlgPause::DlgHide() {
 engine::Routine CDlgPause::Blink() {
     co_await engine::WaitSeconds(kBlinkSeconds);
     for (;;) {
-        if (m_UITextRemainingTime)
-            m_UITextRemainingTime->gameObject().SetActive(false);
+        m_UITextRemainingTime->gameObject().SetActive(false);
         co_await engine::WaitSeconds(kBlinkSeconds);
-        if (m_UITextRemainingTime)
-            m_UITextRemainingTime->gameObject().SetActive(true);
+        m_UITextRemainingTime->gameObject().SetActive(true);
         co_await engine::WaitSeconds(kBlinkSeconds);
     }
 }

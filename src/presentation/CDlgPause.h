@@ -30,6 +30,7 @@ public:
     static constexpr float kBlinkSeconds = 0.5f;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

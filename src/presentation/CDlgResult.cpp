@@ -4,12 +4,23 @@
 
 #include "core/LocalizedLabel.h"
 #include "engine/Engine.h"
+#include "engine/Wiring.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/CCanvasGridUI.h"
 
-void CDlgResult::Start() {
+void CDlgResult::Awake() {
+    // The panel's own image, faded in.
     m_Image = GetComponent<engine::Image>();
+    if (!engine::AllWired({VORKAL_REQUIRE(m_Image), VORKAL_REQUIRE(m_TextScore),
+                           VORKAL_REQUIRE(m_TextWordsFound), VORKAL_REQUIRE(m_UICanvasGrid),
+                           VORKAL_REQUIRE(m_UITextScore), VORKAL_REQUIRE(m_UITextWordsFound),
+                           VORKAL_REQUIRE(m_UITextBtnContinue), VORKAL_REQUIRE(m_UITextBtnReplay),
+                           VORKAL_REQUIRE(m_UITextBtnSeeSolutions), VORKAL_REQUIRE(m_UITextBtnNewGame)}))
+        SetEnabled(false);
+}
+
+void CDlgResult::Start() {
     ApplyLocalization();
     gameObject().SetActive(false);
 }
@@ -28,18 +39,14 @@ bool CDlgResult::DlgIsActive() const {
 }
 
 void CDlgResult::SetScore(int Score, int ScoreMax) {
-    if (m_TextScore)
-        m_TextScore->SetText(fmt::format("{} / {}", Score, ScoreMax));
+    m_TextScore->SetText(fmt::format("{} / {}", Score, ScoreMax));
 }
 
 void CDlgResult::SetNbSolutions(int NbWordsFound, int NbWordsTotal) {
-    if (m_TextWordsFound)
-        m_TextWordsFound->SetText(fmt::format("{} / {}", NbWordsFound, NbWordsTotal));
+    m_TextWordsFound->SetText(fmt::format("{} / {}", NbWordsFound, NbWordsTotal));
 }
 
 void CDlgResult::SetLetters(std::string_view Letters, std::span<const CCell> Cells) {
-    if (!m_UICanvasGrid)
-        return;
     m_UICanvasGrid->m_Letters = std::string(Letters);
     m_UICanvasGrid->SetLettersRotationFromCells(Cells);
 }
@@ -53,23 +60,18 @@ void CDlgResult::SetContentsActive(bool active) {
 void CDlgResult::DlgShow() {
     if (DlgIsActive())
         return;
-    if (!m_Image)
-        m_Image = GetComponent<engine::Image>();
-    if (m_Image)
-        m_Image->color.a = 0;
+    m_Image->color.a = 0;
     gameObject().SetActive(true);
     SetContentsActive(false);
     StartRoutine(FadeIn());
 }
 
 engine::Routine CDlgResult::FadeIn() {
-    if (m_Image) {
-        engine::Color colour = m_Image->color;
-        while (colour.a < 1) {
-            colour.a += kFadeSpeed * engine::Time::deltaTime();
-            m_Image->color = colour;
-            co_await engine::NextFrame();
-        }
+    engine::Color colour = m_Image->color;
+    while (colour.a < 1) {
+        colour.a += kFadeSpeed * engine::Time::deltaTime();
+        m_Image->color = colour;
+        co_await engine::NextFrame();
     }
     SetContentsActive(true);
 }

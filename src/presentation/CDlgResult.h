@@ -41,6 +41,7 @@ public:
     static constexpr float kFadeSpeed = 2.0f;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

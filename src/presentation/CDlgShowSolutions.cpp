@@ -1,11 +1,18 @@
 #include "presentation/CDlgShowSolutions.h"
 
 #include "core/LocalizedLabel.h"
+#include "engine/Wiring.h"
 #include "engine/ui/Text.h"
 #include "game/CCanvasGridUI.h"
 #include "game/CGrid.h"
 #include "game/Game.h"
 #include "presentation/CanvasWordsFoundContainer.h"
+
+void CDlgShowSolutions::Awake() {
+    if (!engine::AllWired({VORKAL_REQUIRE(m_WordsFound), VORKAL_REQUIRE(m_Game),
+                           VORKAL_REQUIRE(m_UICanvasGrid), VORKAL_REQUIRE(m_UITextBtnNewGame)}))
+        SetEnabled(false);
+}
 
 void CDlgShowSolutions::Start() {
     ApplyLocalization();
@@ -21,8 +28,6 @@ bool CDlgShowSolutions::DlgIsActive() const {
 }
 
 void CDlgShowSolutions::SetLetters(std::string_view Letters, std::span<const CCell> Cells) {
-    if (!m_UICanvasGrid)
-        return;
     m_UICanvasGrid->m_Letters = std::string(Letters);
     m_UICanvasGrid->SetLettersRotationFromCells(Cells);
 }
@@ -31,12 +36,10 @@ void CDlgShowSolutions::DlgShow() {
     if (DlgIsActive())
         return;
     gameObject().SetActive(true);
-    if (!m_WordsFound || !m_Game || !m_Game->m_Grid)
-        return;
     // Filled afresh at each opening, so a second opening does not list every solution twice.
     m_WordsFound->DeleteAllWords();
     for (const std::string& solution : m_Game->m_Grid->m_Solutions) {
-        const bool found = m_Game->m_WordsFound && m_Game->m_WordsFound->WasWordAlreadyFound(solution);
+        const bool found = m_Game->m_WordsFound->WasWordAlreadyFound(solution);
         // Each button is named after its word, so that scripts and tests can find it.
         if (m_WordsFound->AddWord(solution, found))
             m_WordsFound->m_WordsFound[m_WordsFound->m_NbWordsFound - 1].m_Button->SetName("WordButton_" +

@@ -29,6 +29,7 @@ public:
     engine::Text* m_UITextBtnNewGame = nullptr;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "presentation/CanvasWordsFoundContainer.h"
 
 #include "engine/Engine.h"
+#include "engine/Wiring.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,8 @@ void CanvasWordsFoundContainer::Awake() {
     m_CanvasHeight = view ? view->height() * view->localScale.y : 0;
     m_ButtonHeight = m_WordButtonTemplate.m_Size.y * m_WordButtonTemplate.m_Scale.y;
     m_MinimumButtonWidth = m_WordButtonTemplate.m_Size.x * m_WordButtonTemplate.m_Scale.x;
+    // Without its scroll view the list still fills, but never scrolls to a word: said once here.
+    VORKAL_REQUIRE(ScrollView());
 }
 
 bool CanvasWordsFoundContainer::WasWordAlreadyFound(std::string_view w) const {

@@ -16,6 +16,7 @@ WordButtonTemplate MakeWordButtonTemplate(const WordButtonLook& look) {
         bt.sizeDelta = look.size;
         auto* background = button->AddComponent<engine::Image>();
         background->color = look.background;
+        background->cornerRadius = look.cornerRadius;
         button->AddComponent<engine::Button>()->targetGraphic = background;
 
         // The label fills the button but for its left offset, so a wider button keeps the text in place.

@@ -26,6 +26,7 @@ struct WordButtonLook {
     // The label's left edge inside the button.
     float labelOffsetX = 4;
     engine::Color background = engine::Color::FromRGBA8(119, 110, 101);
+    float cornerRadius = 0;
 };
 
 WordButtonTemplate MakeWordButtonTemplate(const WordButtonLook& look = {});

@@ -9,8 +9,6 @@
 
 namespace scenes {
 
-inline constexpr std::string_view kBoardGameScene = "boardgame";
-
 void BuildBoardGameScene(engine::GameObject& sceneRoot);
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "scenes/kit/Theme.h"
 
 namespace scenes {
 
@@ -86,6 +87,7 @@ engine::Button* MakeButton(std::string name, engine::GameObject* parent, const P
     engine::GameObject* object = MakeObject(std::move(name), parent, place);
     auto* image = object->AddComponent<engine::Image>();
     image->color = color;
+    image->cornerRadius = kit::theme::kRadiusControl;
     auto* button = object->AddComponent<engine::Button>();
     button->targetGraphic = image;
     if (!captionName.empty())
@@ -113,7 +115,8 @@ engine::GameObject* MakeDialogPanel(std::string name, engine::GameObject* parent
         engine::GameObject* card = MakeObject(panel->name() + "Card", panel);
         Stretch(*card, 16);
         auto* image = card->AddComponent<engine::Image>();
-        image->color = kBackground;
+        image->color = kit::theme::kBackground;
+        image->cornerRadius = kit::theme::kRadiusCard;
         image->raycastTarget = false;
     }
     return panel;
@@ -123,7 +126,7 @@ engine::ScrollRect* MakeScrollView(std::string name, engine::GameObject* parent,
                                    bool horizontal, bool vertical) {
     engine::GameObject* view = MakeObject(std::move(name), parent, place);
     // A faint background, so that a drag anywhere in the view is caught.
-    view->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.15f);
+    view->AddComponent<engine::Image>()->color = kit::theme::kScrollTrack;
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = horizontal;

@@ -1,7 +1,8 @@
 #pragma once
-// Small helpers the scene builders share: placing rectangles, and making labels, images, buttons, dialog
-// panels and scroll views with the game's look. Layout values are in reference units (1080 x 1920,
-// portrait, origin bottom-left, y up).
+// Small helpers the scene builders and the kit share: placing rectangles, and making labels, images,
+// buttons, dialog panels and scroll views with the theme's look (scenes/kit/Theme.h). Layout values are in
+// reference units (1080 x 1920, portrait, origin bottom-left, y up). Pages are made with the kit's makers
+// (scenes/kit/), which build on these.
 
 #include <string>
 #include <string_view>
@@ -18,15 +19,6 @@ class Text;
 }  // namespace engine
 
 namespace scenes {
-
-// The three colours of the game's palette, and the panel and text colours of the screens.
-inline constexpr engine::Color kGreen = engine::Color::FromRGBA8(95, 218, 147);
-inline constexpr engine::Color kOrange = engine::Color::FromRGBA8(237, 153, 91);
-inline constexpr engine::Color kGreyBrown = engine::Color::FromRGBA8(119, 110, 101);
-inline constexpr engine::Color kBackground = engine::Color::FromRGBA8(49, 77, 121);
-inline constexpr engine::Color kPanel = engine::Color::FromRGBA8(36, 52, 82, 235);
-inline constexpr engine::Color kButton = engine::Color::FromRGBA8(95, 218, 147);
-inline constexpr engine::Color kLight = engine::Color::FromRGBA8(235, 235, 235);
 
 // Where a rectangle sits in its parent: one anchor point (both anchors equal), the pivot, the pivot's
 // offset from the anchor, and the size.
@@ -61,7 +53,8 @@ engine::Text* MakeCaption(std::string name, engine::GameObject* parent, const La
                           std::string_view text = {});
 engine::Image* MakeImage(std::string name, engine::GameObject* parent, const Placement& place,
                          engine::Color color);
-// A button with a coloured background and, when `captionName` is given, a caption filling it.
+// A button with a coloured background (rounded by the theme's control radius) and, when `captionName` is
+// given, a caption filling it.
 engine::Button* MakeButton(std::string name, engine::GameObject* parent, const Placement& place,
                            engine::Color color, std::string captionName = {}, const LabelStyle& style = {},
                            std::string_view caption = {});
@@ -69,7 +62,8 @@ engine::Button* MakeButton(std::string name, engine::GameObject* parent, const P
 engine::Text* CaptionOf(engine::Button& button);
 
 // A full-screen dialog panel: a background image that takes every press (so nothing under it can be
-// reached while it is shown), with the dialog's contents as its children.
+// reached while it is shown), with the dialog's contents as its children. A see-through panel dims the
+// screen and carries a rounded card of the background's colour; an opaque one is a full-screen sheet.
 engine::GameObject* MakeDialogPanel(std::string name, engine::GameObject* parent, engine::Color color);
 
 // A scroll view over `place` that clips its content; the content is made by the caller as a child.

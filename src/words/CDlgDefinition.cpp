@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/LocalizedLabel.h"
+#include "engine/Wiring.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -45,8 +46,14 @@ std::string ToLowerAscii(std::string_view text) {
 
 }  // namespace
 
+void CDlgDefinition::Awake() {
+    if (!engine::AllWired({VORKAL_REQUIRE(m_UIWord), VORKAL_REQUIRE(m_UITextDefinition),
+                           VORKAL_REQUIRE(m_UITextBtnMoreOnWiktionary), VORKAL_REQUIRE(m_UITextBtnBack)}))
+        SetEnabled(false);
+}
+
 void CDlgDefinition::Start() {
-    if (m_MinimumUITextHeight < 0.1f && m_UITextDefinition) {
+    if (m_MinimumUITextHeight < 0.1f) {
         const engine::RectTransform& rt = m_UITextDefinition->rectTransform();
         m_MinimumUITextHeight = rt.rect().height * rt.localScale.y;
     }
@@ -55,10 +62,8 @@ void CDlgDefinition::Start() {
 }
 
 void CDlgDefinition::ApplyLocalization() {
-    if (m_UITextBtnMoreOnWiktionary)
-        m_UITextBtnMoreOnWiktionary->SetText(LocalizedText("STR_GAME_BTN_MOREONWIKTIONARY"));
-    if (m_UITextBtnBack)
-        m_UITextBtnBack->SetText(LocalizedText("STR_GAME_BTN_BACK"));
+    m_UITextBtnMoreOnWiktionary->SetText(LocalizedText("STR_GAME_BTN_MOREONWIKTIONARY"));
+    m_UITextBtnBack->SetText(LocalizedText("STR_GAME_BTN_BACK"));
 }
 
 bool CDlgDefinition::DlgIsActive() const {
@@ -69,10 +74,7 @@ void CDlgDefinition::DlgShow() {
     if (DlgIsActive())
         return;
     gameObject().SetActive(true);
-    if (m_UIWord)
-        m_UIWord->SetText(m_Word);
-    if (!m_UITextDefinition)
-        return;
+    m_UIWord->SetText(m_Word);
     // Each opening starts at the top, wherever the last one was left.
     if (engine::GameObject* view = m_UITextDefinition->gameObject().parent()) {
         if (auto* scroll = view->GetComponent<engine::ScrollRect>())

@@ -38,6 +38,7 @@ public:
     engine::Text* m_UITextBtnBack = nullptr;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ public:
     explicit Probe(std::string tag) : m_Tag(std::move(tag)) {}
     GameObject* spawnOnUpdate = nullptr;
     bool destroySelfOnUpdate = false;
+    bool startRoutineOnUpdate = false;
+
+    // Two steps a frame apart.
+    Routine TwoSteps() {
+        gCalls.push_back(m_Tag + ".step1");
+        co_await NextFrame();
+        gCalls.push_back(m_Tag + ".step2");
+    }
 
 protected:
     void Awake() override { gCalls.push_back(m_Tag + ".Awake"); }
@@ -28,6 +37,10 @@ protected:
         if (destroySelfOnUpdate) {
             gameObject().Destroy();
             gameObject().Destroy();
+        }
+        if (startRoutineOnUpdate) {
+            startRoutineOnUpdate = false;
+            StartRoutine(TwoSteps());
         }
         if (spawnOnUpdate) {
             GameObject::Create("spawned", spawnOnUpdate)->AddComponent<Probe>("spawned");
@@ -264,6 +277,79 @@ TEST_F(LifecycleTest, AppLeavingAndComingBackReachesActiveComponentsOnceInTreeOr
     app.engine().SetApplicationPaused(false);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Back", "c.Back", "kept.Back"}));
     EXPECT_FALSE(services.audio.suspended);
+}
+
+// Rules whose breaking would pass unnoticed elsewhere: each case builds a scene, runs a frame, acts between
+// frames, then runs two more; "|" marks the start of each of those frames in the calls.
+TEST_F(LifecycleTest, RulesTheSceneTreeKeepsAcrossTheFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& root)> build;
+        std::function<void(GameObject& root)> act;
+        std::vector<std::string> calls;
+    };
+    auto probe = [](GameObject& root, const char* path) { return root.Find(path)->GetComponent<Probe>(); };
+    const Case cases[] = {
+        {"a routine started during an update resumes on the next frame, not in the same one",
+         [](GameObject& root) { GameObject::Create("a", &root)->AddComponent<Probe>("a"); },
+         [&](GameObject& root) { probe(root, "a")->startRoutineOnUpdate = true; },
+         {"|", "a.Update", "a.step1", "|", "a.Update", "a.step2"}},
+        {"a routine started between frames runs its first step at once and the next one a frame later",
+         [](GameObject& root) { GameObject::Create("a", &root)->AddComponent<Probe>("a"); },
+         [&](GameObject& root) { probe(root, "a")->StartRoutine(probe(root, "a")->TwoSteps()); },
+         {"a.step1", "|", "a.Update", "a.step2", "|", "a.Update"}},
+        {"re-parenting under an inactive parent disables the child",
+         [](GameObject& root) {
+             GameObject::Create("a", &root)->AddComponent<Probe>("a");
+             GameObject::Create("hidden", &root)->SetActive(false);
+         },
+         [](GameObject& root) { root.Find("a")->SetParent(root.Find("hidden")); },
+         {"a.OnDisable", "|", "|"}},
+        {"re-parenting out of an inactive parent wakes and enables the child",
+         [](GameObject& root) {
+             GameObject* hidden = GameObject::Create("hidden", &root);
+             hidden->SetActive(false);
+             GameObject::Create("a", hidden)->AddComponent<Probe>("a");
+             GameObject::Create("shown", &root);
+         },
+         [](GameObject& root) { root.Find("hidden/a")->SetParent(root.Find("shown")); },
+         {"a.Awake", "a.OnEnable", "|", "a.Start", "a.Update", "|", "a.Update"}},
+        // Without the guard that skips an object whose ancestor is already pending, the child would be
+        // looked at after its parent's tree was freed (caught by the asan preset).
+        {"a parent and then its child destroyed in one frame go once, with the parent",
+         [](GameObject& root) {
+             GameObject::Create("p", &root)->AddComponent<Probe>("p");
+             GameObject::Create("c", root.Find("p"))->AddComponent<Probe>("c");
+         },
+         [](GameObject& root) {
+             GameObject* child = root.Find("p/c");
+             root.Find("p")->Destroy();
+             child->Destroy();
+         },
+         {"|", "p.Update", "c.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy", "|"}},
+        {"a child and then its parent destroyed in one frame go once, with the parent",
+         [](GameObject& root) {
+             GameObject::Create("p", &root)->AddComponent<Probe>("p");
+             GameObject::Create("c", root.Find("p"))->AddComponent<Probe>("c");
+         },
+         [](GameObject& root) {
+             root.Find("p/c")->Destroy();
+             root.Find("p")->Destroy();
+         },
+         {"|", "p.Update", "c.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy", "|"}},
+    };
+    for (const Case& c : cases) {
+        app.engine().RegisterScene("s", c.build);
+        app.engine().LoadSceneNow("s");
+        app.Frame();
+        gCalls.clear();
+        c.act(app.engine().sceneRoot());
+        for (int frame = 0; frame < 2; ++frame) {
+            gCalls.push_back("|");
+            app.Frame();
+        }
+        EXPECT_EQ(gCalls, c.calls) << c.name;
+    }
 }
 
 }  // namespace

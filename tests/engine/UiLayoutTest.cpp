@@ -5,6 +5,8 @@
 #include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 using engine::testing::UiFixture;
@@ -91,6 +93,118 @@ TEST_F(LayoutTest, ContentGrowsWithItsCardsAndTheCellSizeSetEachFrame) {
     EXPECT_FLOAT_EQ(container->rectTransform().height(), 3 * 250 + 2 * 20);
     EXPECT_FLOAT_EQ(container->child(2)->rectTransform().width(), 780);
     EXPECT_FLOAT_EQ(container->child(2)->rectTransform().anchoredPosition.y, -(2 * 270) - 125);
+}
+
+// A column of three children 100, 50 and 80 tall (widths 200, 300, 400) in a 1000 x 1000 container: each
+// child's left and top edges, relative to the container's top-left corner, and its width.
+struct ColumnCase {
+    const char* name;
+    TextAnchor alignment;
+    bool controlWidth;
+    // Child 1's LayoutElement: preferred height (-1 none) and flexible height.
+    float preferred;
+    float flexible;
+    std::vector<Vec2> leftTops;
+    std::vector<float> widths;
+};
+
+TEST_F(LayoutTest, ColumnStacksChildrenWithPaddingSpacingAndAlignment) {
+    // Padding left 10, right 30, top 20, bottom 40 (inner 960 x 940); spacing 5. The block is 240 tall.
+    const std::vector<ColumnCase> cases{
+        {"upper left, stretched",
+         TextAnchor::UpperLeft,
+         true,
+         -1,
+         0,
+         {{10, 20}, {10, 125}, {10, 180}},
+         {960, 960, 960}},
+        {"upper left, own widths",
+         TextAnchor::UpperLeft,
+         false,
+         -1,
+         0,
+         {{10, 20}, {10, 125}, {10, 180}},
+         {200, 300, 400}},
+        {"middle centre",
+         TextAnchor::MiddleCenter,
+         false,
+         -1,
+         0,
+         {{390, 370}, {340, 475}, {290, 530}},
+         {200, 300, 400}},
+        {"lower right",
+         TextAnchor::LowerRight,
+         false,
+         -1,
+         0,
+         {{770, 720}, {670, 825}, {570, 880}},
+         {200, 300, 400}},
+        {"preferred height",
+         TextAnchor::UpperLeft,
+         true,
+         10,
+         0,
+         {{10, 20}, {10, 125}, {10, 140}},
+         {960, 960, 960}},
+        // The flexible child takes all the room the others leave: 940 - 100 - 80 - 10 = 750.
+        {"flexible fills",
+         TextAnchor::LowerLeft,
+         true,
+         -1,
+         1,
+         {{10, 20}, {10, 125}, {10, 880}},
+         {960, 960, 960}},
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* container = AddRect(canvasObject, "Column", {0, 0}, {1000, 1000});
+        auto* column = container->AddComponent<VerticalLayoutGroup>();
+        column->padding = {10, 30, 20, 40};
+        column->spacing = 5;
+        column->childAlignment = c.alignment;
+        column->childControlWidth = c.controlWidth;
+        const std::vector<Vec2> sizes{{200, 100}, {300, 50}, {400, 80}};
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            AddRect(container, "Child", {0, 0}, sizes[i]);
+        AddRect(container, "Hidden", {0, 0}, {500, 500})->SetActive(false);
+        if (c.preferred >= 0 || c.flexible > 0) {
+            auto* element = container->child(1)->AddComponent<LayoutElement>();
+            element->preferredHeight = c.preferred;
+            element->flexibleHeight = c.flexible;
+        }
+        // Twice: a second layout gives the same result (a flexible child does not grow frame by frame).
+        for (int pass = 0; pass < 2; ++pass) {
+            app.Frame();
+            const auto box = container->rectTransform().GetWorldCorners();
+            for (std::size_t i = 0; i < c.leftTops.size(); ++i) {
+                const auto corners = container->child(i)->rectTransform().GetWorldCorners();
+                EXPECT_FLOAT_EQ(corners[1].x - box[1].x, c.leftTops[i].x) << "child " << i;
+                EXPECT_FLOAT_EQ(box[1].y - corners[1].y, c.leftTops[i].y) << "child " << i;
+                EXPECT_FLOAT_EQ(corners[2].x - corners[1].x, c.widths[i]) << "child " << i;
+            }
+        }
+        container->Destroy();
+        app.Frame();
+    }
+}
+
+TEST_F(LayoutTest, ColumnGrowsWithItsChildrenAndSkipsIgnoredOnes) {
+    GameObject* container = AddRect(canvasObject, "Column", {0, 0}, {800, 10});
+    container->rectTransform().pivot = {0.5f, 1};
+    auto* column = container->AddComponent<VerticalLayoutGroup>();
+    column->padding = {0, 0, 8, 12};
+    column->spacing = 20;
+    container->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (float h : {100.0f, 200.0f})
+        AddRect(container, "Card", {0, 0}, {10, h});
+    GameObject* badge = AddRect(container, "Badge", {33, 44}, {10, 500});
+    badge->AddComponent<LayoutElement>()->ignoreLayout = true;
+    app.Frame();
+    EXPECT_FLOAT_EQ(container->rectTransform().height(), 8 + 100 + 20 + 200 + 12);
+    EXPECT_EQ(badge->rectTransform().anchoredPosition, Vec2(33, 44));
+    container->child(0)->SetActive(false);
+    app.Frame();
+    EXPECT_FLOAT_EQ(container->rectTransform().height(), 8 + 200 + 12);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/store/SqliteStore.h"
 #include "scenes/SceneRegistry.h"
 #include "words/CWikiDictionary.h"

@@ -1,11 +1,12 @@
 // Plays every script of tests/scripts on the headless backend, one test per script, over the fixture
 // resources of tests/fixtures/play. A script's first lines may hold options for this harness:
 //
-//   #! --lang fr --seed 7 --stub-main-menu
+//   #! --lang fr --seed 7 --stub-main-menu --stub-scene Settings
 //
-// --lang: the device language, --seed: the random seed (the defaults are en and 1); --stub-main-menu puts a
-// scene holding one object, "MainMenuStub", in place of the main menu, so that a script can see that the
-// play scene left for the menu whatever the menu looks like.
+// --lang: the device language, --seed: the random seed (the defaults are en and 1); --stub-scene NAME puts a
+// scene holding one object, "NAMEStub", in place of the scene NAME (the `stub-scene` command does the same
+// from within a script), so that a script can see that navigation reached it whatever it looks like;
+// --stub-main-menu is --stub-scene MainMenu.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "scenes/SceneRegistry.h"
 #include "words/CWikiDictionary.h"
 
@@ -32,7 +33,7 @@ const std::vector<std::string>& ScriptNames() {
 struct ScriptOptions {
     std::string language = "en";
     std::uint32_t seed = 1;
-    bool stubMainMenu = false;
+    std::vector<std::string> stubScenes;
 };
 
 ScriptOptions ReadOptions(const std::string& script) {
@@ -49,7 +50,9 @@ ScriptOptions ReadOptions(const std::string& script) {
             else if (word == "--seed" && words >> value)
                 options.seed = static_cast<std::uint32_t>(std::stoul(value));
             else if (word == "--stub-main-menu")
-                options.stubMainMenu = true;
+                options.stubScenes.push_back("MainMenu");
+            else if (word == "--stub-scene" && words >> value)
+                options.stubScenes.push_back(value);
             else
                 ADD_FAILURE() << "unknown script option " << word;
         }
@@ -74,10 +77,8 @@ TEST_P(ScriptTest, PlaysThrough) {
     CWikiDictionary::ResetKeyTables();
     engine::HeadlessApp app(services);
     scenes::RegisterAll(app.engine());
-    if (options.stubMainMenu) {
-        app.engine().RegisterScene(
-            "MainMenu", [](engine::GameObject& root) { engine::GameObject::Create("MainMenuStub", &root); });
-    }
+    for (const std::string& name : options.stubScenes)
+        engine::RegisterStubScene(app.engine(), name);
 
     std::istringstream script(text.str());
     std::ostringstream report;

@@ -19,8 +19,8 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
-#include "engine/headless/ScriptRunner.h"
 #include "engine/render/Sprite.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/sdl/SdlSpriteData.h"

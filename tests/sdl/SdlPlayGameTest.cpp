@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
-#include "engine/headless/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"
@@ -171,6 +171,30 @@ TEST_F(SdlPlayGameTest, DefinitionIsDrawnWithTheLinesItsLayoutMeasured) {
     const auto corners = label->rectTransform().GetWorldCorners();
     const Rect screen{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     EXPECT_EQ(InkBands(*shot, screen), static_cast<int>(layout.lines.size()));
+}
+
+// The runner's platform commands on this backend: the window takes the asked size in pixels (and the game
+// sees it), and links and trips to the background are recorded, not carried out against the desktop.
+TEST_F(SdlPlayGameTest, RunnerResizesTheWindowAndRecordsWhatLeavesTheGame) {
+    RegisterStubScene(app->engine(), "Blank");
+    std::ostringstream out;
+    ScriptRunner runner(*app, {}, out);
+    for (const char* line : {"scene Blank", "expect-url \"\"", "expect-background 0", "resize 400 720",
+                             "screenshot resized.png"})
+        ASSERT_TRUE(runner.RunLine(line)) << out.str();
+    EXPECT_EQ(app->pixelWidth(), 400);
+    EXPECT_EQ(app->pixelHeight(), 720);
+    EXPECT_EQ(GetServices().device->ScreenWidth(), 400);
+    EXPECT_EQ(GetServices().device->ScreenHeight(), 720);
+    SurfacePtr shot = LoadRgba(folder / "resized.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 400);
+    EXPECT_EQ(shot->h, 720);
+
+    GetServices().browser->OpenUrl("https://example.org/?q=a%20b");
+    GetServices().activity->MoveTaskToBack();
+    for (const char* line : {"expect-url \"https://example.org/?q=a%20b\"", "expect-background 1"})
+        EXPECT_TRUE(runner.RunLine(line)) << out.str();
 }
 
 }  // namespace

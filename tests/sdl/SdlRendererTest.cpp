@@ -175,15 +175,19 @@ TEST_F(SdlRendererTest, ImagesAreScaledTintedTurnedAndClipped) {
     ExpectColor(At(120 + 24, 730), kSky, "beside the small copy");
 }
 
-TEST_F(SdlRendererTest, ButtonsAndDialogPanelsHaveRoundedCorners) {
+TEST_F(SdlRendererTest, PlainImagesAreDrawnWithTheCornerRadiusTheySay) {
     Render([](GameObject& root) {
         GameObject::Create("Main Camera", &root)->AddComponent<Camera>()->backgroundColor = kSky;
         GameObject* canvas = MakeCanvas(root);
-        // A 400 x 200 unit button (200 x 100 pixels) and a square panel.
+        // A 400 x 200 unit button (200 x 100 pixels) and a square panel, both rounded by 36 units.
         Image* button = MakeImage(canvas, "ButtonReplay", {0, 400}, {400, 200}, kGreen);
         button->gameObject().AddComponent<Button>();
-        MakeImage(canvas, "DlgPause", {0, -400}, {400, 400}, kOrange);
+        button->cornerRadius = 36;
+        MakeImage(canvas, "DlgPause", {0, -400}, {400, 400}, kOrange)->cornerRadius = 36;
         MakeImage(canvas, "Square", {0, 0}, {400, 200}, kBrown);
+        // Neither a control nor a name makes corners round: only the radius does.
+        Image* squareButton = MakeImage(canvas, "DlgSquareButton", {0, 800}, {400, 100}, kBrown);
+        squareButton->gameObject().AddComponent<Button>();
     });
     ExpectColor(At(270, 680), kGreen, "button centre");
     ExpectColor(At(171, 679), kGreen, "button's left edge");
@@ -191,6 +195,7 @@ TEST_F(SdlRendererTest, ButtonsAndDialogPanelsHaveRoundedCorners) {
     ExpectColor(At(270, 280), kOrange, "panel centre");
     ExpectColor(At(171, 379), kSky, "panel's corner is cut");
     ExpectColor(At(171, 529), kBrown, "a plain image keeps its corners");
+    ExpectColor(At(171, 904), kBrown, "a button without a radius keeps its corners");
 }
 
 // The rows of the screenshot (engine y, bottom-up) between x0 and x1 holding a pixel far from the background.

@@ -12,6 +12,21 @@ void HeadlessApp::Frame() {
     m_Engine.Frame(static_cast<float>(m_StepMs) / 1000.0f);
 }
 
+std::string HeadlessApp::lastOpenedUrl() {
+    const std::vector<std::string>& opened = m_Services.browser.opened;
+    return opened.empty() ? std::string() : opened.back();
+}
+
+bool HeadlessApp::Resize(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the screen needs a positive width and height";
+        return false;
+    }
+    m_Services.device.width = width;
+    m_Services.device.height = height;
+    return true;
+}
+
 void HeadlessApp::RunFrames(int count) {
     for (int i = 0; i < count; ++i)
         Frame();

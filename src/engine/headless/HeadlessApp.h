@@ -2,11 +2,12 @@
 // Runs an engine frame by frame on a fixed step with scripted input, for tests and scripted runs.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
-#include "engine/headless/ScriptTarget.h"
+#include "engine/platform/ScriptTarget.h"
 
 namespace engine {
 
@@ -19,6 +20,10 @@ public:
     HeadlessServices& services() { return m_Services; }
     int stepMs() const override { return m_StepMs; }
     KeyValueStore& store() override { return m_Services.store(); }
+    std::string lastOpenedUrl() override;
+    int timesSentToBackground() override { return m_Services.activity.movedToBack; }
+    // Sets the fixed device's screen size; the canvas scaler, layouts and hit tests read it every frame.
+    bool Resize(int width, int height, std::string& error) override;
 
     // One frame: the clock moves one step, then the engine runs.
     void Frame() override;

@@ -5,29 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/platform/FolderResources.h"
+#include "engine/platform/SeededRandom.h"
 #include "engine/platform/Services.h"
 
 namespace engine {
-
-// Text and sprites from a folder on disk. A path maps to the file of that name, or with ".txt" appended
-// (text) or ".png" appended (sprites). Backslashes map to folder separators. Paths that climb out of the
-// folder (absolute, or with "..") are refused.
-class FolderResources : public Resources {
-public:
-    explicit FolderResources(std::filesystem::path root) : m_Root(std::move(root)) {}
-    std::optional<std::string> LoadText(std::string_view path) override;
-    std::shared_ptr<Sprite> LoadSprite(std::string_view path) override;
-    const std::filesystem::path& Root() const { return m_Root; }
-    // The file a resource path names, or empty when the path is refused or no such file exists.
-    std::filesystem::path Locate(std::string_view path, std::initializer_list<const char*> extensions) const;
-
-private:
-    std::filesystem::path m_Root;
-};
 
 struct LogLine {
     LogLevel level;
@@ -43,16 +28,6 @@ public:
     // Whether some line contains `fragment`.
     bool Contains(std::string_view fragment) const;
     std::size_t Count(LogLevel level) const;
-};
-
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(std::uint32_t seed = 1) : m_Engine(seed) {}
-    int Range(int minInclusive, int maxExclusive) override;
-    void Seed(std::uint32_t seed) { m_Engine.seed(seed); }
-
-private:
-    std::mt19937 m_Engine;
 };
 
 // A clock that only moves when told (the headless app advances it by each frame's step).

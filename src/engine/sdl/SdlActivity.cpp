@@ -3,6 +3,7 @@
 namespace engine {
 
 void SdlActivity::MoveTaskToBack() {
+    ++m_TimesMovedToBack;
     if (m_Window)
         SDL_MinimizeWindow(m_Window);
 }

@@ -98,6 +98,35 @@ KeyValueStore& SdlApp::store() {
     return m_Services.store();
 }
 
+std::string SdlApp::lastOpenedUrl() {
+    return m_Services.browser().lastUrl();
+}
+
+int SdlApp::timesSentToBackground() {
+    return m_Services.activity().timesMovedToBack();
+}
+
+bool SdlApp::Resize(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the screen needs a positive width and height";
+        return false;
+    }
+    // The window is sized in points; on a high-density display a point is more than one pixel.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    const double xScale = windowWidth > 0 && m_PixelWidth > 0 ? double(m_PixelWidth) / windowWidth : 1.0;
+    const double yScale = windowHeight > 0 && m_PixelHeight > 0 ? double(m_PixelHeight) / windowHeight : 1.0;
+    SDL_SetWindowSize(m_Window, std::max(1, static_cast<int>(width / xScale + 0.5)),
+                      std::max(1, static_cast<int>(height / yScale + 0.5)));
+    UpdateViewport();
+    if (m_PixelWidth != width || m_PixelHeight != height) {
+        error = "the window is " + std::to_string(m_PixelWidth) + " x " + std::to_string(m_PixelHeight) +
+                " pixels, not " + std::to_string(width) + " x " + std::to_string(height);
+        return false;
+    }
+    return true;
+}
+
 void SdlApp::UpdateViewport() {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);

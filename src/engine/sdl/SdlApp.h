@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/headless/ScriptTarget.h"
+#include "engine/platform/ScriptTarget.h"
 #include "engine/sdl/SdlPointerInput.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -56,6 +56,10 @@ public:
     Engine& engine() override { return *m_Engine; }
     int stepMs() const override { return kStepMs; }
     KeyValueStore& store() override;
+    std::string lastOpenedUrl() override;
+    int timesSentToBackground() override;
+    // Resizes the window so that its drawable is `width` x `height` pixels.
+    bool Resize(int width, int height, std::string& error) override;
     // One scripted frame: events are pumped (only closing and resizing count), the clock moves one step,
     // the engine runs, and the frame is drawn.
     void Frame() override;

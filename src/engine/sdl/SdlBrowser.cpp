@@ -27,11 +27,16 @@ bool IsOpenableUrl(std::string_view url) {
 }
 
 void SdlBrowser::OpenUrl(std::string_view url) {
+    m_LastUrl = std::string(url);
     if (!IsOpenableUrl(url)) {
         LogWarning("Refused to open a link that is not a web or mail address: " + std::string(url));
         return;
     }
     const std::string address(url);
+    if (!openForReal) {
+        LogInfo("Scripted run: not opening " + address);
+        return;
+    }
     if (SDL_OpenURL(address.c_str()) != 0)
         LogWarning("Could not open " + address + ": " + SDL_GetError());
 }

@@ -3,6 +3,8 @@
 // Only web and mail addresses are opened: anything else (a local file, a custom scheme) is refused and
 // logged, because parts of these addresses come from text the player typed.
 
+#include <string>
+
 #include "engine/platform/Services.h"
 
 namespace engine {
@@ -10,6 +12,13 @@ namespace engine {
 class SdlBrowser final : public Browser {
 public:
     void OpenUrl(std::string_view url) override;
+    // The last address handed to OpenUrl (opened or refused), for scripted runs to check.
+    const std::string& lastUrl() const { return m_LastUrl; }
+    // Scripted runs record the addresses without starting the system's browser.
+    bool openForReal = true;
+
+private:
+    std::string m_LastUrl;
 };
 
 // Whether the address is one the game may open: http, https or mailto, with no control characters.

@@ -21,7 +21,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -73,17 +72,7 @@ void QuadGeometry(const SDL_FPoint (&p)[4], SDL_Color color, const SDL_FPoint (&
     indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
 }
 
-// Corner radius of rounded panels, as a fraction of the shorter side, and at most this many UI units.
-constexpr float kCornerFraction = 0.18f;
-constexpr float kMaxCornerUnits = 36;
 constexpr int kDiscSize = 128;
-
-bool LooksRounded(const Image& image) {
-    if (image.sprite)
-        return false;
-    const GameObject& o = image.gameObject();
-    return o.GetComponent<Selectable>() != nullptr || o.name().rfind("Dlg", 0) == 0;
-}
 
 SDL_Texture* MakeDisc(SDL_Renderer* renderer) {
     SDL_Surface* surface =
@@ -254,6 +243,11 @@ void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, c
         if (clip.w <= 0 || clip.h <= 0)
             return;
     }
+    // The focused field's label shows the input method's text and the caret; the field says how.
+    const InputField* editing = m_Editing;
+    if (const InputField* field = object.GetComponent<InputField>();
+        field && field->enabled() && field->isFocused())
+        m_Editing = field;
     for (const auto& component : object.components()) {
         // One cast for the common case of a component that draws nothing.
         const auto* graphic = component->enabled() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
@@ -266,6 +260,7 @@ void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, c
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         DrawObject(*object.child(i), projection, clip);
+    m_Editing = editing;
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Projection& projection, const SDL_Rect& clip) {
@@ -312,13 +307,9 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
                              p[3].x > p[0].x && p[0].y > p[1].y;
     if (axisAligned) {
         const SDL_FRect dst{p[1].x, p[1].y, p[3].x - p[1].x, p[0].y - p[1].y};
-        // A panel that fills the window is a backdrop (a dimmed board), not a card: it keeps its corners.
-        const bool backdrop = dst.w >= 0.95f * static_cast<float>(m_PixelWidth) &&
-                              dst.h >= 0.95f * static_cast<float>(m_PixelHeight);
-        if (!texture && !backdrop && LooksRounded(image)) {
+        if (!texture && image.cornerRadius > 0) {
             const float pixelsPerUnit = r.height > 0 ? dst.h / r.height : 1;
-            FillRoundedRect(
-                dst, std::min(kCornerFraction * std::min(dst.w, dst.h), kMaxCornerUnits * pixelsPerUnit), c);
+            FillRoundedRect(dst, image.cornerRadius * pixelsPerUnit, c);
             return;
         }
         if (!texture) {
@@ -342,7 +333,8 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
 
 void SdlRenderer::DrawText(const Text& text, const Projection& projection, const SDL_Rect& clip) {
     const Color tint = text.stateTint;
-    if (text.color.a * tint.a <= 0 || (text.text().empty() && m_Composition.empty()))
+    const InputField* field = m_Editing && m_Editing->textComponent == &text ? m_Editing : nullptr;
+    if (text.color.a * tint.a <= 0 || (text.text().empty() && !field))
         return;
     const RectTransform& t = text.rectTransform();
     // Skip labels outside the clip before laying them out (long word lists are mostly scrolled away).
@@ -367,10 +359,9 @@ void SdlRenderer::DrawText(const Text& text, const Projection& projection, const
     const bool turned = std::fabs(angle) > 0.01;
 
     TextLayout layout = text.Layout();
-    const InputField* field = InputField::focused();
-    if (!m_Composition.empty() && field && field->textComponent == &text) {
-        // The input method's text, in grey after the typed text, until it is committed.
-        TextStyle style{text.fontSize, Color::FromRGBA8(119, 110, 101), false, false};
+    if (!m_Composition.empty() && field) {
+        // The input method's text, after the typed text, until it is committed.
+        TextStyle style{text.fontSize, field->compositionColor, false, false};
         if (layout.lines.empty())
             layout.lines.push_back({});
         LaidOutLine& last = layout.lines.back();
@@ -422,6 +413,33 @@ void SdlRenderer::DrawText(const Text& text, const Projection& projection, const
             }
         }
     }
+    if (field && field->caretWidth > 0 && !turned)
+        DrawCaret(*field, text, layout, projection);
+}
+
+void SdlRenderer::DrawCaret(const InputField& field, const Text& text, const TextLayout& layout,
+                            const Projection& projection) {
+    const RectTransform& t = text.rectTransform();
+    float x = 0, top = 0, height = 0;
+    if (!layout.lines.empty()) {
+        const LaidOutLine& last = layout.lines.back();
+        x = last.x;
+        for (const LaidOutRun& run : last.runs)
+            x = std::max(x, last.x + run.x + run.width);
+        top = last.y;
+        height = last.height;
+    } else {
+        // No text yet: where the first character will go.
+        const Rect r = t.rect();
+        height = CurrentTextMeasurer() ? CurrentTextMeasurer()->LineHeight(text.fontSize) : text.fontSize;
+        x = r.xMin() + r.width * HorizontalFraction(text.alignment);
+        top = r.yMax() - (r.height - height) * (1 - VerticalFraction(text.alignment));
+    }
+    const SDL_FPoint a = projection(t.TransformPoint({x, top, 0}));
+    const SDL_FPoint b = projection(t.TransformPoint({x + field.caretWidth, top - height, 0}));
+    const SDL_FRect caret{a.x, a.y, std::max(1.0f, b.x - a.x), b.y - a.y};
+    SetFillColor(ToSdl(Multiply(field.caretColor, text.stateTint)));
+    SDL_RenderFillRectF(m_Renderer, &caret);
 }
 
 SDL_Texture* SdlRenderer::TextureOf(const std::shared_ptr<Texture2D>& source) {

@@ -6,10 +6,10 @@
 // sorting order (a mesh after the world-space canvases of lower order); then screen-space canvases. Inside
 // a canvas, objects in tree order, each object's graphics in the order they were added: images (sprite
 // tinted by the colour, turned with the object, or a plain rectangle of the colour) and labels (the
-// engine's text layout, drawn run by run with SDL_ttf). Plain (sprite-less) images of controls (buttons,
-// fields, dropdowns) and of dialog panels (objects named "Dlg...", unless they fill the window as a backdrop)
-// get rounded corners, the look of a phone UI; everything else is drawn square. RectMask2D clips its object's
-// descendants; what lies outside the clip or the window is skipped before any text is laid out.
+// engine's text layout, drawn run by run with SDL_ttf). A plain (sprite-less) image is drawn with the
+// corner radius it says. The label of the focused input field also shows the input method's text being
+// composed and the caret, as the field asks. RectMask2D clips its object's descendants; what lies outside
+// the clip or the window is skipped before any text is laid out. Nothing is inferred from names or sizes.
 
 #include <SDL.h>
 
@@ -21,6 +21,7 @@
 
 #include "engine/Math.h"
 #include "engine/sdl/SdlTextCache.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ class Canvas;
 class Engine;
 class GameObject;
 class Image;
+class InputField;
 class MeshRenderer;
 class SdlFonts;
 class Text;
@@ -62,6 +64,8 @@ private:
     void DrawObject(GameObject& object, const Projection& projection, const SDL_Rect& clip);
     void DrawImage(const Image& image, const Projection& projection, const SDL_Rect& clip);
     void DrawText(const Text& text, const Projection& projection, const SDL_Rect& clip);
+    void DrawCaret(const InputField& field, const Text& text, const TextLayout& layout,
+                   const Projection& projection);
     void DrawMesh(const MeshRenderer& renderer, const Projection& projection);
     void SetClip(const SDL_Rect& clip);
     void SetFillColor(SDL_Color color);
@@ -75,6 +79,8 @@ private:
     SDL_Rect m_Clip{};
     bool m_ClipSet = false;
     std::string m_Composition;
+    // The focused input field whose object is being drawn, or null.
+    const InputField* m_Editing = nullptr;
     int m_Drawn = 0;
     std::uint64_t m_Frame = 0;
     bool m_ForeignSpriteLogged = false;

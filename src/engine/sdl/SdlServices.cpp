@@ -21,8 +21,10 @@ SdlServices::SdlServices(const SdlServicesConfig& config, std::unique_ptr<KeyVal
       m_Store(std::move(store)),
       m_Analytics(std::move(analytics)),
       m_Review(std::make_unique<LoggingReviewPrompt>()) {
-    if (config.virtualClock)
+    if (config.virtualClock) {
         m_Clock.UseVirtualTicks();
+        m_Browser.openForReal = false;
+    }
     Install();
     m_Audio = std::make_unique<SdlAudio>(m_Resources);
     m_Fonts = std::make_unique<SdlFonts>(m_Resources);

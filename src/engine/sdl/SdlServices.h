@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/headless/HeadlessServices.h"
+#include "engine/platform/SeededRandom.h"
 #include "engine/platform/Services.h"
 #include "engine/sdl/SdlActivity.h"
 #include "engine/sdl/SdlAudio.h"
@@ -28,7 +28,7 @@ struct SdlServicesConfig {
     std::string language;
     // A fixed seed makes grids repeatable; otherwise the seed is random.
     std::optional<std::uint32_t> seed;
-    // Scripted runs use a virtual tick advanced by the app's fixed step.
+    // Scripted runs use a virtual tick advanced by the app's fixed step, and open no links.
     bool virtualClock = false;
     // How data files are opened; SDL_RWFromFile when empty.
     SdlFileOpener openFile;
@@ -54,6 +54,7 @@ public:
     SdlClock& clock() { return m_Clock; }
     SdlDevice& device() { return m_Device; }
     SdlActivity& activity() { return m_Activity; }
+    SdlBrowser& browser() { return m_Browser; }
     SdlAudio& audio() { return *m_Audio; }
 
 private:

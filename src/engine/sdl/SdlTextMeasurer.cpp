@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Utf8.h"
 #include "engine/sdl/SdlFonts.h"
 
 namespace engine {
@@ -25,10 +26,7 @@ float SdlTextMeasurer::LineWidth(std::string_view text, float fontSize) {
         if (!m_FallbackLogged)
             LogWarning("Text is measured with fixed metrics: the font is not available");
         m_FallbackLogged = true;
-        std::size_t codePoints = 0;
-        for (unsigned char c : text)
-            codePoints += (c & 0xC0) != 0x80;
-        return 0.5f * fontSize * static_cast<float>(codePoints);
+        return 0.5f * fontSize * static_cast<float>(utf8::Count(text));
     }
     return static_cast<float>(width) * fontSize / static_cast<float>(size);
 }

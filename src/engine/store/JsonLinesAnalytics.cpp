@@ -2,48 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
 #include <fstream>
 
+#include "engine/Utf8.h"
+
 namespace engine {
-
-namespace {
-
-// Length of the well-formed UTF-8 sequence at the start of `text`, or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-        return 0;
-    return length;
-}
-
-}  // namespace
 
 std::string JsonLinesAnalytics::JsonString(std::string_view text) {
     std::string json = "\"";
@@ -77,14 +40,12 @@ std::string JsonLinesAnalytics::JsonString(std::string_view text) {
                 if (u < 0x20) {
                     json += fmt::format("\\u{:04x}", u);
                 } else if (u >= 0x80) {
-                    const std::size_t length = Utf8SequenceLength(text.substr(i));
-                    if (length == 0) {
+                    const utf8::Decoded d = utf8::Decode(text.substr(i));
+                    if (d.valid)
+                        json.append(text.substr(i, d.length));
+                    else
                         json += "\\ufffd";
-                        ++i;
-                        continue;
-                    }
-                    json.append(text.substr(i, length));
-                    i += length;
+                    i += d.length;
                     continue;
                 } else {
                     json += c;

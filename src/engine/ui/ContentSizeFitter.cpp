@@ -3,6 +3,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -13,6 +14,11 @@ void ContentSizeFitter::FitNow() {
             t.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, grid->preferredWidth());
         if (verticalFit == FitMode::PreferredSize)
             t.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, grid->preferredHeight());
+        return;
+    }
+    if (const VerticalLayoutGroup* column = GetComponent<VerticalLayoutGroup>()) {
+        if (verticalFit == FitMode::PreferredSize)
+            t.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, column->preferredHeight());
         return;
     }
     if (const Text* text = GetComponent<Text>()) {

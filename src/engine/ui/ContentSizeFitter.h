@@ -1,6 +1,7 @@
 #pragma once
-// Sizes its rectangle to its preferred size, from a GridLayoutGroup or a Text on the same object (a list
-// that grows with its cards, a label that grows with its text). Applied in LateUpdate and by FitNow().
+// Sizes its rectangle to its preferred size, from a GridLayoutGroup, a VerticalLayoutGroup (height only) or
+// a Text on the same object (a list that grows with its cards, a label that grows with its text). Applied in
+// LateUpdate and by FitNow().
 
 #include "engine/GameObject.h"
 

@@ -121,7 +121,9 @@ void Dropdown::Show() {
     panelTransform.pivot = {0, 1};
     panelTransform.sizeDelta = {width, total};
     panelTransform.SetPosition(rootTransform.TransformPoint({x0, top, 0}));
-    panel->AddComponent<Image>()->color = listColor;
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->color = listColor;
+    panelImage->cornerRadius = listCornerRadius;
 
     for (std::size_t i = 0; i < options.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -131,7 +133,9 @@ void Dropdown::Show() {
         itemTransform.pivot = {0, 1};
         itemTransform.sizeDelta = {width, rowHeight};
         itemTransform.anchoredPosition = {0, -rowHeight * static_cast<float>(i)};
-        item->AddComponent<Image>()->color = index == m_Value ? selectedItemColor : listColor;
+        auto* itemImage = item->AddComponent<Image>();
+        itemImage->color = index == m_Value ? selectedItemColor : listColor;
+        itemImage->cornerRadius = listCornerRadius;
         item->AddComponent<Button>()->onClick.AddListener(*this, [this, index] {
             SetValue(index);
             Hide();

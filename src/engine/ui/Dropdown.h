@@ -37,6 +37,8 @@ public:
     Color listColor = Color::White();
     Color itemTextColor = Color(0.196f, 0.196f, 0.196f, 1);
     Color selectedItemColor = Color::FromRGBA8(200, 230, 255);
+    // Corner radius of the open list and of its rows.
+    float listCornerRadius = 0;
 
     int value() const { return m_Value; }
     void SetValue(int value);

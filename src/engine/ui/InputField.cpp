@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -7,29 +8,18 @@ namespace engine {
 namespace {
 InputField* gFocused = nullptr;
 
-bool IsLeadByte(unsigned char c) {
-    return (c & 0xC0) != 0x80;
-}
-
 // The text cut to `limit` code points (no cut when limit <= 0).
 std::string_view Limit(std::string_view text, int limit) {
-    if (limit <= 0)
-        return text;
-    int count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsLeadByte(static_cast<unsigned char>(text[i])) && count++ == limit)
-            return text.substr(0, i);
-    }
-    return text;
+    return limit <= 0 ? text : utf8::Cut(text, static_cast<std::size_t>(limit));
 }
 
 void RemoveLastCodePoints(std::string& text, int count) {
-    while (count-- > 0 && !text.empty()) {
-        std::size_t i = text.size() - 1;
-        while (i > 0 && !IsLeadByte(static_cast<unsigned char>(text[i])))
-            --i;
-        text.erase(i);
-    }
+    if (count <= 0)
+        return;
+    const std::size_t length = utf8::Count(text);
+    const std::size_t keep =
+        length > static_cast<std::size_t>(count) ? length - static_cast<std::size_t>(count) : 0;
+    text.resize(utf8::Cut(text, keep).size());
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ public:
     Text* placeholder = nullptr;
     // Maximum number of characters; 0 for no limit.
     int characterLimit = 0;
+    // While the field has the focus: the caret after the text (no caret when its width is 0), and the
+    // colour of the text an input method is still composing, shown after the typed text.
+    float caretWidth = 0;
+    Color caretColor = Color::Black();
+    Color compositionColor = Color::FromRGBA8(119, 110, 101);
 
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onSubmit;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
 #include "engine/platform/Services.h"
 
 namespace engine {
@@ -16,10 +17,7 @@ namespace {
 class FallbackMeasurer final : public TextMeasurer {
 public:
     float LineWidth(std::string_view text, float fontSize) override {
-        std::size_t codePoints = 0;
-        for (unsigned char c : text)
-            codePoints += (c & 0xC0) != 0x80 ? 1 : 0;
-        return 0.5f * fontSize * static_cast<float>(codePoints);
+        return 0.5f * fontSize * static_cast<float>(utf8::Count(text));
     }
     float LineHeight(float fontSize) override { return 1.2f * fontSize; }
 };
@@ -35,10 +33,6 @@ struct Token {
     TokenKind kind;
     std::vector<Piece> pieces;
 };
-
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
 
 // Splits the runs into words, runs of spaces and line feeds; a word may span several runs.
 std::vector<Token> Tokenize(const std::vector<StyledRun>& runs) {
@@ -180,14 +174,8 @@ private:
         std::vector<Piece> head;
         while (count > 0 && !word.empty()) {
             Piece& first = word.front();
-            std::size_t bytes = 0;
-            while (bytes < first.text.size() && count > 0) {
-                ++bytes;
-                while (bytes < first.text.size() &&
-                       IsContinuation(static_cast<unsigned char>(first.text[bytes])))
-                    ++bytes;
-                --count;
-            }
+            const std::size_t bytes = utf8::Cut(first.text, count).size();
+            count -= utf8::Count(first.text.substr(0, bytes));
             head.push_back({first.text.substr(0, bytes), first.style});
             first.text.erase(0, bytes);
             if (first.text.empty())
@@ -199,8 +187,7 @@ private:
     static std::size_t CodePoints(const std::vector<Piece>& pieces) {
         std::size_t n = 0;
         for (const Piece& p : pieces)
-            for (unsigned char c : p.text)
-                n += IsContinuation(c) ? 0 : 1;
+            n += utf8::Count(p.text);
         return n;
     }
 

@@ -6,9 +6,10 @@ import tempfile
 import unittest
 import wave
 
+import icon_images
 import letter_images
 import sound_clips
-from build_assets import FONT_DIR, LETTER_FONT
+from build_assets import FONT_DIR, ICON_FONT, LETTER_FONT
 
 FONT = os.path.join(FONT_DIR, LETTER_FONT)
 
@@ -51,6 +52,30 @@ class LetterImagesTest(unittest.TestCase):
     def test_same_bytes_every_time(self):
         self.assertEqual(png_bytes(letter_images.render("Q", FONT)),
                          png_bytes(letter_images.render("Q", FONT)))
+
+
+@unittest.skipUnless(os.path.isfile(ICON_FONT), "fonts-material-design-icons-iconfont is not installed")
+class IconImagesTest(unittest.TestCase):
+    def test_every_icon_the_game_loads(self):
+        # The names of scenes/kit/Icons.cpp.
+        expected = ["settings", "info", "sound_on", "sound_off", "home", "back", "clear", "previous", "next",
+                    "page_dot", "replay", "share", "expand"]
+        self.assertEqual([name for name, _ in icon_images.ICONS], expected)
+
+    def test_white_glyph_on_transparent_ground_within_the_square(self):
+        for name, code_point in icon_images.ICONS:
+            image = icon_images.render(code_point, ICON_FONT)
+            self.assertEqual(image.size, (128, 128), name)
+            self.assertEqual(image.getpixel((0, 0))[3], 0, name)
+            inked = [(r, g, b) for r, g, b, a in image.getdata() if a > 200]
+            self.assertGreater(len(inked), 300, name + " draws a glyph")
+            self.assertTrue(all(min(p) > 240 for p in inked), name + " is white, to be tinted")
+            left, top, right, bottom = image.getbbox()
+            self.assertTrue(left > 0 and top > 0 and right < 128 and bottom < 128, name + " is not cut")
+
+    def test_same_bytes_every_time(self):
+        self.assertEqual(png_bytes(icon_images.render(0xE8B8, ICON_FONT)),
+                         png_bytes(icon_images.render(0xE8B8, ICON_FONT)))
 
 
 class SoundClipsTest(unittest.TestCase):

@@ -1,0 +1,50 @@
+#include "scenes/kit/Layout.h"
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/Widgets.h"
+
+namespace scenes::kit {
+
+engine::GameObject* MakeColumn(std::string name, engine::GameObject* parent, float spacing,
+                               engine::RectOffset padding) {
+    engine::GameObject* column = MakeObject(std::move(name), parent);
+    Stretch(*column);
+    auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->padding = padding;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    return column;
+}
+
+engine::LayoutElement* SetHeight(engine::GameObject& child, float height) {
+    auto* element = child.GetComponent<engine::LayoutElement>();
+    if (!element)
+        element = child.AddComponent<engine::LayoutElement>();
+    element->preferredHeight = height;
+    return element;
+}
+
+engine::LayoutElement* FillRemainingHeight(engine::GameObject& child) {
+    auto* element = child.GetComponent<engine::LayoutElement>();
+    if (!element)
+        element = child.AddComponent<engine::LayoutElement>();
+    element->flexibleHeight = 1;
+    return element;
+}
+
+engine::GameObject* MakeSpacer(engine::GameObject* column, float height) {
+    engine::GameObject* spacer = MakeObject("Spacer", column);
+    spacer->rectTransform().sizeDelta = {0, height};
+    return spacer;
+}
+
+void PlaceAtEnd(engine::GameObject& control) {
+    engine::RectTransform& rt = control.rectTransform();
+    rt.anchorMin = rt.anchorMax = {1, 0.5f};
+    rt.pivot = {1, 0.5f};
+    rt.anchoredPosition = {};
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,85 @@
+#include "scenes/kit/Lists.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/CCanvasGridUI.h"
+#include "presentation/CanvasWordsFoundContainer.h"
+#include "scenes/kit/Theme.h"
+
+namespace scenes::kit {
+
+CardList MakeCardList(std::string name, engine::GameObject* parent, bool grid) {
+    CardList list;
+    list.scroll = MakeScrollView(std::move(name), parent, Placement{}, false, true);
+    list.content = MakeObject("Cards", &list.scroll->gameObject());
+    // Across the whole view, from its top; as tall as its cards.
+    engine::RectTransform& rt = list.content->rectTransform();
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.5f, 1};
+    rt.anchoredPosition = {};
+    rt.sizeDelta = {0, 0};
+    const engine::RectOffset padding{theme::kSpaceS, theme::kSpaceS, theme::kSpaceS, theme::kSpaceS};
+    if (grid) {
+        auto* layout = list.content->AddComponent<engine::GridLayoutGroup>();
+        layout->spacing = {theme::kSpaceM, theme::kSpaceM};
+        layout->padding = padding;
+        layout->childAlignment = engine::TextAnchor::UpperCenter;
+        layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        layout->constraintCount = 1;
+    } else {
+        auto* layout = list.content->AddComponent<engine::VerticalLayoutGroup>();
+        layout->spacing = theme::kSpaceM;
+        layout->padding = padding;
+    }
+    list.content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    list.scroll->content = &rt;
+    return list;
+}
+
+engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float height) {
+    engine::GameObject* card = MakeObject(std::move(name), parent);
+    card->rectTransform().sizeDelta = {theme::kButtonWidth, height};
+    auto* image = card->AddComponent<engine::Image>();
+    image->color = theme::kSurface;
+    image->cornerRadius = theme::kRadiusCard;
+    // The card shows; a drag on it still scrolls the list.
+    image->raycastTarget = false;
+    return card;
+}
+
+CCanvasGridUI* MakeGrid(std::string name, engine::GameObject* parent, const Placement& place) {
+    engine::GameObject* object = MakeObject(std::move(name), parent, place);
+    object->AddComponent<engine::Canvas>();
+    return object->AddComponent<CCanvasGridUI>();
+}
+
+CanvasWordsFoundContainer* MakeWordList(std::string viewName, engine::GameObject* parent,
+                                        const Placement& place) {
+    engine::ScrollRect* scroll = MakeScrollView(std::move(viewName), parent, place, true, false);
+    engine::GameObject* content = MakeObject("WordsFound", &scroll->gameObject());
+    engine::RectTransform& rt = content->rectTransform();
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    rt.pivot = {0, 1};
+    rt.anchoredPosition = {};
+    rt.sizeDelta = place.size;
+    scroll->content = &rt;
+    auto* list = content->AddComponent<CanvasWordsFoundContainer>();
+    WordButtonLook look;
+    look.size = {150, theme::kTouchTarget};
+    look.fontSize = theme::kTextButton;
+    look.labelOffsetX = 12;
+    look.background = theme::kSurface;
+    look.cornerRadius = theme::kRadiusSmall;
+    list->m_WordButtonTemplate = MakeWordButtonTemplate(look);
+    list->SetHighlightColor(theme::kFound);
+    return list;
+}
+
+}  // namespace scenes::kit
