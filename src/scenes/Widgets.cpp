@@ -139,10 +139,9 @@ engine::GameObject* MakeScreenCanvas(engine::GameObject& sceneRoot) {
     events->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = MakeObject("Canvas", &sceneRoot);
     canvas->AddComponent<engine::Canvas>();
-    // Sizes keep to the reference phone's physical size on denser, narrower screens, so that text stays
-    // readable and every control stays finger-sized.
-    canvas->AddComponent<engine::CanvasScaler>()->referencePixelsPerInch =
-        engine::CanvasScaler::kReferencePixelsPerInch;
+    // The layout is fixed to the 1080-unit reference frame, so the canvas only fits the screen: keeping
+    // physical sizes (CanvasScaler::referencePixelsPerInch) would cut its edges on narrower phones.
+    canvas->AddComponent<engine::CanvasScaler>();
     return canvas;
 }
 

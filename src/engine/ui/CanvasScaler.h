@@ -12,7 +12,8 @@
 // Physical size: with `referencePixelsPerInch` above 0, the scale factor is never below the screen's
 // density over that reference, so that a size in layout units is at least as large in the hand as on the
 // reference phone (1080 x 1920 at 420 dpi), even on a screen with fewer pixels per inch of width. Text and
-// touch targets thus keep their physical size; the canvas then is narrower than the reference frame.
+// touch targets thus keep their physical size; the canvas then is narrower than the reference frame, so
+// only a layout that stretches to its canvas may turn it on.
 //
 // The screen size given is the safe area's (the canvas keeps out of notches and rounded corners).
 
