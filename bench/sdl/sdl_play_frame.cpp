@@ -1,6 +1,6 @@
 // The CPU cost of one frame of the play scene on the SDL backend (game update and drawing, not the wait for
-// the display) with 200 words in the found-words list. Reports the median and the 99th percentile over
-// 1,000 frames. Without a display it draws with SDL's software renderer (everything on the CPU); under
+// the display) with 20 and with 200 words in the found-words list. Reports the median and the 99th percentile
+// over 1,000 frames. Without a display it draws with SDL's software renderer (everything on the CPU); under
 // X11 (xvfb-run) with the renderer SDL picks.
 //
 //   build/release/bench/sdl/bench_sdl_play_frame            # resources of the build, else the fixtures
@@ -43,7 +43,8 @@ std::string WordFor(int i) {
     return word;
 }
 
-void BM_PlaySceneFrame200Words(benchmark::State& state) {
+void BM_PlaySceneFrame(benchmark::State& state) {
+    const int words = static_cast<int>(state.range(0));
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -80,8 +81,8 @@ void BM_PlaySceneFrame200Words(benchmark::State& state) {
         state.SkipWithError("the play scene has no found-words list");
         return;
     }
-    for (int i = 0; i < 200; ++i)
-        list->AddWord(WordFor(i), i == 199);
+    for (int i = 0; i < words; ++i)
+        list->AddWord(WordFor(i), i == words - 1);
     list->SortBy(CanvasWordsFoundContainer::EOrder::Input);
     for (int i = 0; i < 30; ++i)
         app->Frame();
@@ -99,7 +100,8 @@ void BM_PlaySceneFrame200Words(benchmark::State& state) {
     state.counters["words"] = list->m_NbWordsFound;
     state.SetLabel(SDL_GetCurrentVideoDriver());
 }
-BENCHMARK(BM_PlaySceneFrame200Words)->Iterations(1000)->Unit(benchmark::kMillisecond);
+// 20 and 200 words: a long list costs what it shows, so the two should be within a few per cent.
+BENCHMARK(BM_PlaySceneFrame)->Arg(20)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

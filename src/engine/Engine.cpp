@@ -297,4 +297,39 @@ void DontDestroyOnLoad(GameObject* object) {
     root->SetParent(&gCurrent->persistentRoot());
 }
 
+std::vector<Component*> ActiveInTreeOrder(const std::vector<Component*>& live) {
+    Engine* e = Engine::Current();
+    if (!e)
+        return {};
+    // Each component's place: which tree, then the sibling index at every level from the root down.
+    std::vector<std::pair<std::vector<std::size_t>, Component*>> placed;
+    for (Component* c : live) {
+        GameObject* object = &c->gameObject();
+        if (!object->activeInHierarchy())
+            continue;
+        std::vector<std::size_t> place;
+        GameObject* o = object;
+        for (; o->parent(); o = o->parent()) {
+            const GameObject* parent = o->parent();
+            std::size_t index = 0;
+            while (index < parent->childCount() && parent->child(index) != o)
+                ++index;
+            place.push_back(index);
+        }
+        if (o != &e->sceneRoot() && o != &e->persistentRoot())
+            continue;
+        place.push_back(o == &e->sceneRoot() ? 0 : 1);
+        std::reverse(place.begin(), place.end());
+        placed.emplace_back(std::move(place), c);
+    }
+    // Several components on one object keep their order on it (a stable sort of equal places).
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Component*> out;
+    out.reserve(placed.size());
+    for (auto& [place, c] : placed)
+        out.push_back(c);
+    return out;
+}
+
 }  // namespace engine

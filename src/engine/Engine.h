@@ -148,6 +148,31 @@ std::vector<T*> FindObjectsOfType() {
     return found;
 }
 
+// Every live instance of a component class that keeps such a list (its constructor adds it, its
+// destructor removes it): canvases, cameras and mesh renderers, which per-frame passes look up.
+template <class T>
+std::vector<T*>& LiveInstancesOf() {
+    static std::vector<T*> live;
+    return live;
+}
+
+// The components among `live` whose objects are active in the loaded scene or among the persistent
+// objects, in the order FindObjectsOfType lists them (the scene first; a parent before its children,
+// siblings in order). For the kinds that keep a list of their live instances, so that a per-frame lookup
+// costs the few instances rather than a walk of every object.
+std::vector<Component*> ActiveInTreeOrder(const std::vector<Component*>& live);
+
+template <class T>
+std::vector<T*> ActiveInTreeOrder(const std::vector<T*>& live) {
+    const std::vector<Component*> ordered =
+        ActiveInTreeOrder(std::vector<Component*>(live.begin(), live.end()));
+    std::vector<T*> out;
+    out.reserve(ordered.size());
+    for (Component* c : ordered)
+        out.push_back(static_cast<T*>(c));
+    return out;
+}
+
 // Builds a template's object tree under `parent` (the loaded scene when null) and wakes it once built, the
 // way a copied template comes alive with its references already set.
 template <class Factory>

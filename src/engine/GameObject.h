@@ -19,6 +19,7 @@
 //  - OnDestroy(): when the object is destroyed, which happens at the end of the frame in which Destroy() was
 //    called; destroying twice in a frame is the same as once.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ class GameObject;
 class RectTransform;
 class Engine;
 
+// What the engine's per-frame passes (drawing, masks) look for among an object's components, known
+// without a cast: a failed dynamic_cast compares type names, and the renderer asks for every component of
+// every object each frame.
+enum class ComponentKind : std::uint8_t { Other, Image, Text, RectMask, Canvas, MeshRenderer, InputField };
+
 class Component {
 public:
     Component() = default;
@@ -43,6 +49,7 @@ public:
     GameObject& gameObject() const { return *m_GameObject; }
     RectTransform& rectTransform() const;
 
+    ComponentKind kind() const { return m_Kind; }
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
@@ -62,6 +69,8 @@ public:
     void KeepConnection(Connection connection) { m_Connections.push_back(std::move(connection)); }
 
 protected:
+    explicit Component(ComponentKind kind) : m_Kind(kind) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -91,6 +100,7 @@ private:
     void EraseStopped();
 
     GameObject* m_GameObject = nullptr;
+    ComponentKind m_Kind = ComponentKind::Other;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
@@ -143,6 +153,14 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The first component of an engine kind (see ComponentKind), without a cast: for per-frame paths.
+    Component* FindComponentOfKind(ComponentKind kind) const {
+        for (const auto& c : m_Components) {
+            if (c->kind() == kind)
+                return c.get();
+        }
+        return nullptr;
+    }
     // This object's or the nearest ancestor's component of the type.
     template <class T>
     T* GetComponentInParent() const;

@@ -76,6 +76,20 @@ void CCanvasGridUI::Update() {
         m_FirstUpdate = false;
         Init();
     }
+    if (!m_PreloadPaths.empty()) {
+        if (engine::Resources* resources = engine::GetServices().resources)
+            resources->LoadSprite(m_PreloadPaths.back());
+        m_PreloadPaths.pop_back();
+    }
+}
+
+void CCanvasGridUI::PreloadLetters(std::string_view Letters) {
+    const bool underline = m_RotateDices && !m_ForceVerticalOrientation;
+    for (char c : Letters) {
+        std::string path = LetterImageFor(c, underline).spritePath;
+        if (std::find(m_PreloadPaths.begin(), m_PreloadPaths.end(), path) == m_PreloadPaths.end())
+            m_PreloadPaths.push_back(std::move(path));
+    }
 }
 
 float CCanvasGridUI::CanvasScaleFactor() const {

@@ -46,6 +46,9 @@ public:
     void Init();
     // Shows 16 new letters on the laid-out dice; nothing before the layout.
     void ChangeAllLetters(std::string_view NewLetters);
+    // Asks for the images of `Letters` one a frame from now on (the resources keep what they decoded), so
+    // that showing them later, at the first touch of a game, does not decode sixteen images in one frame.
+    void PreloadLetters(std::string_view Letters);
     int GetCellIndex(int x, int y) const { return x + y * m_NbCells; }
     // Copies another grid's turns (the play grid's, for a dialog's copy of it).
     void SetLettersRotationFromCells(std::span<const CCell> Cells);
@@ -79,6 +82,8 @@ public:
     // Scene: start with 16 random letters instead of hidden dice.
     bool m_InitWithRandomLetters = false;
     std::array<CCell, kCellCount> m_CellsArray{};
+    // Letter images still to ask for.
+    std::vector<std::string> m_PreloadPaths;
 
 protected:
     void Awake() override;

@@ -79,6 +79,8 @@ void Game::Start() {
     // The grid has logged why; the touch to start is refused from now on.
     if (!m_GridLoaded)
         engine::LogWarning("No grid to play: the game stays waiting");
+    else if (m_GridCanvasUI)
+        m_GridCanvasUI->PreloadLetters(m_Grid->GetLettersAsString());
 
     m_UITextInput->SetText("");
     m_UITextMessage->SetText("");

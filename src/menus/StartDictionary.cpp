@@ -1,16 +1,25 @@
 #include "menus/StartDictionary.h"
 
-#include "core/CGlobalVar.h"
 #include "core/CStringManager.h"
 #include "core/SettingsKeys.h"
 
+CGlobalVar::EDictionary DeviceDictionary() {
+    return CStringManager::GetSystemLanguage() == CStringManager::Lng::French
+               ? CGlobalVar::EDictionary::French
+               : CGlobalVar::EDictionary::EnglishTWL;
+}
+
+CGlobalVar::EDictionary StoredDictionaryOr(int stored, CGlobalVar::EDictionary fallback) {
+    if (stored >= static_cast<int>(CGlobalVar::EDictionary::French) &&
+        stored <= static_cast<int>(CGlobalVar::EDictionary::EnglishSOWPODS))
+        return static_cast<CGlobalVar::EDictionary>(stored);
+    return fallback;
+}
+
 void ChooseDictionaryAtStart() {
-    CGlobalVar::m_Dictionary = CStringManager::GetSystemLanguage() == CStringManager::Lng::French
-                                   ? CGlobalVar::EDictionary::French
-                                   : CGlobalVar::EDictionary::EnglishTWL;
-    const int stored = settings::ReadDictionary(static_cast<int>(CGlobalVar::m_Dictionary));
+    CGlobalVar::m_Dictionary = DeviceDictionary();
     // A damaged value keeps the device's choice rather than naming a dictionary that does not exist.
-    if (stored >= 0 && stored <= static_cast<int>(CGlobalVar::EDictionary::EnglishSOWPODS))
-        CGlobalVar::m_Dictionary = static_cast<CGlobalVar::EDictionary>(stored);
+    CGlobalVar::m_Dictionary = StoredDictionaryOr(
+        settings::ReadDictionary(static_cast<int>(CGlobalVar::m_Dictionary)), CGlobalVar::m_Dictionary);
     settings::WriteDictionary(static_cast<int>(CGlobalVar::m_Dictionary));
 }

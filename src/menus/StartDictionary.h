@@ -1,6 +1,15 @@
 #pragma once
 
-// The dictionary choice the main menu makes each time it opens: the device decides the first-run default
-// (French on a French device, English TWL otherwise), the stored setting decides afterwards, and the
-// choice is written back so that the first run keeps it.
+#include "core/CGlobalVar.h"
+
+// The dictionary a first run plays: French on a French device, English TWL on any other.
+CGlobalVar::EDictionary DeviceDictionary();
+
+// The dictionary a stored "SettingDictionary" names, or `fallback` when it names none (a damaged store):
+// whoever reads the setting then shows and plays the same dictionary.
+CGlobalVar::EDictionary StoredDictionaryOr(int stored, CGlobalVar::EDictionary fallback);
+
+// The dictionary choice the main menu makes each time it opens, and the app once at start-up whatever
+// scene it opens on: the device decides the first-run default, the stored setting decides afterwards, and
+// the choice is written back so that the first run keeps it.
 void ChooseDictionaryAtStart();

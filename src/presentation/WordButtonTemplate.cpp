@@ -14,6 +14,7 @@ WordButtonTemplate MakeWordButtonTemplate(const WordButtonLook& look) {
         engine::RectTransform& bt = button->rectTransform();
         bt.anchorMin = bt.anchorMax = bt.pivot = {0, 1};
         bt.sizeDelta = look.size;
+        bt.contentInsideRect = true;
         auto* background = button->AddComponent<engine::Image>();
         background->color = look.background;
         background->cornerRadius = look.cornerRadius;

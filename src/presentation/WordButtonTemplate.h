@@ -25,7 +25,8 @@ struct WordButtonLook {
     float fontSize = 20;
     // The label's left edge inside the button.
     float labelOffsetX = 4;
-    engine::Color background = engine::Color::FromRGBA8(119, 110, 101);
+    // Dark enough that the highlighted (newest) word's orange reads on it.
+    engine::Color background = engine::Color::FromRGBA8(36, 52, 82);
     float cornerRadius = 0;
 };
 

@@ -8,19 +8,24 @@
 #include "menus/StartDictionary.h"
 #include "scenes/BoardGameScene.h"
 #include "scenes/KitDemoScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SettingsScene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kBoardGame), BuildBoardGameScene);
+    engine.RegisterScene(std::string(scene_names::kMainMenu), BuildMainMenuScene);
+    engine.RegisterScene(std::string(scene_names::kSettings), BuildSettingsScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);
 #endif
 }
 
-void PrepareStart(const engine::Engine& engine) {
-    if (!engine.HasScene(scene_names::kMainMenu))
-        ChooseDictionaryAtStart();
+void PrepareStart(const engine::Engine&) {
+    // The main menu makes the same choice each time it opens; made here too, a start on another scene
+    // (--scene boardgame) plays the stored dictionary and not the one the process starts with.
+    ChooseDictionaryAtStart();
 }
 
 std::string_view FirstScene(const engine::Engine& engine) {

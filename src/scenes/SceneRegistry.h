@@ -13,8 +13,8 @@ namespace scenes {
 // Registers every scene builder of the game with the engine.
 void RegisterAll(engine::Engine& engine);
 
-// What the app does once before its first scene: until the main menu scene exists (it chooses the
-// dictionary when it opens), the game starts on the board, so the dictionary is chosen here the same way.
+// What the app does once before its first scene, whichever it is: the start-up dictionary choice (the
+// main menu makes it again each time it opens).
 void PrepareStart(const engine::Engine& engine);
 
 // The scene the game opens on: the main menu once it exists, else the play scene.

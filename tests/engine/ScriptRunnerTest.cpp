@@ -144,6 +144,7 @@ TEST_F(ScriptRunnerTest, PlaysThroughAndChecksWhatItSees) {
                   "expect Target active 1\n"
                   "expect-store Count 7\n"
                   "expect-store Name seven\n"
+                  "expect-no-store Missing\n"
                   "wait 100\n"),
               0)
         << out.str();
@@ -164,6 +165,7 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineAndBothValues) {
         {"expect Hidden active 1", "expected: active 1\n  actual:   active 0"},
         {"expect-store Missing 1", "Missing is not in the store"},
         {"expect-store Count 8", "expected: Count = \"8\""},
+        {"expect-no-store Count", "expected: Count is not in the store\n  actual:   Count is in the store"},
         {"trace CAT", "no play grid"},
         {"jump 3", "unknown command jump"},
         {"frames", "wrong number of arguments; usage: frames N"},

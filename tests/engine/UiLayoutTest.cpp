@@ -207,4 +207,29 @@ TEST_F(LayoutTest, ColumnGrowsWithItsChildrenAndSkipsIgnoredOnes) {
     EXPECT_FLOAT_EQ(container->rectTransform().height(), 8 + 200 + 12);
 }
 
+// Remembers the height of its rectangle when it wakes.
+class HeightAtWake : public Component {
+public:
+    float height = -1;
+
+protected:
+    void Awake() override { height = rectTransform().height(); }
+};
+
+TEST_F(LayoutTest, AChildWakesInItsPlaceInTheColumn) {
+    HeightAtWake* filler = nullptr;
+    app.engine().RegisterScene("column", [&](GameObject& root) {
+        GameObject* canvas = GameObject::Create("Canvas", &root);
+        canvas->AddComponent<Canvas>();
+        GameObject* container = AddRect(canvas, "Column", {0, 0}, {1000, 1000});
+        container->AddComponent<VerticalLayoutGroup>()->spacing = 10;
+        AddRect(container, "Field", {0, 0}, {10, 190});
+        GameObject* list = AddRect(container, "List", {0, 0}, {10, 10});
+        list->AddComponent<LayoutElement>()->flexibleHeight = 1;
+        filler = list->AddComponent<HeightAtWake>();
+    });
+    ASSERT_TRUE(app.engine().LoadSceneNow("column"));
+    EXPECT_FLOAT_EQ(filler->height, 1000 - 190 - 10);
+}
+
 }  // namespace

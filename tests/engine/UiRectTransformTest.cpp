@@ -285,3 +285,31 @@ TEST_F(CameraTest, WorldSpaceCanvasIsHitThroughTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+class CanvasOrderTest : public UiFixture {};
+}  // namespace
+
+TEST_F(CanvasOrderTest, RootCanvasesAreListedBackToFrontWithTreeOrderBreakingTies) {
+    auto addCanvas = [](const std::string& name, GameObject* parent, RenderMode mode, int order) {
+        auto* c = GameObject::Create(name, parent)->AddComponent<Canvas>();
+        c->renderMode = mode;
+        c->sortingOrder = order;
+        return c;
+    };
+    // The group comes before "Late" in the tree, but its canvases are made after it.
+    GameObject* group = GameObject::Create("Group");
+    Canvas* late = addCanvas("Late", nullptr, RenderMode::ScreenSpaceOverlay, 0);
+    Canvas* world = addCanvas("World", group, RenderMode::WorldSpace, 5);
+    Canvas* front = addCanvas("Front", group, RenderMode::ScreenSpaceOverlay, 0);
+    Canvas* top = addCanvas("Top", group, RenderMode::ScreenSpaceOverlay, 2);
+    addCanvas("Hidden", group, RenderMode::ScreenSpaceOverlay, 1)->gameObject().SetActive(false);
+    // A canvas inside another is drawn with it, not as a root.
+    addCanvas("Nested", &top->gameObject(), RenderMode::ScreenSpaceOverlay, 9);
+    const std::vector<Canvas*> expected = {world, canvas, front, late, top};
+    EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), expected);
+    late->gameObject().Destroy();
+    app.Frame();
+    const std::vector<Canvas*> after = {world, canvas, front, top};
+    EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), after);
+}

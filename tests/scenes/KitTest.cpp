@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "core/CGlobalVar.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/CCell.h"
+#include "game/CCountdown.h"
 #include "game/PlaySceneFixture.h"
 #include "menus/MainMenu.h"
 #include "presentation/CanvasWordsFoundContainer.h"
@@ -49,6 +52,13 @@ TEST(KitTheme, ContrastFormulaMatchesKnownRatios) {
     EXPECT_NEAR(Contrast(Color::White(), Color::White()), 1.0, 1e-9);
     // The old newest-found-word look: orange on grey-brown, well under 3:1.
     EXPECT_NEAR(Contrast(Color::FromRGBA8(255, 153, 91), Color::FromRGBA8(119, 110, 101)), 2.37, 0.01);
+}
+
+TEST(KitTheme, StateColoursAreTheOnesTheGameDraws) {
+    EXPECT_EQ(theme::kWarning, CCountdown::kColorWarning);
+    EXPECT_EQ(theme::kSelected, CCell::StatusColor(CCell::ECellStatus::LastSelected));
+    EXPECT_EQ(theme::kFound, CanvasWordsFoundContainer{}.m_HighlightColor);
+    EXPECT_EQ(theme::kSurface, WordButtonLook{}.background);
 }
 
 TEST(KitTheme, EveryTextColourIsReadableOnItsSurface) {
@@ -207,6 +217,27 @@ TEST_F(KitScreensTest, DemoPageIsMadeOfWorkingControlsOnAReadablePage) {
     EXPECT_TRUE(MainMenu::Find()->IsLoadPending());
     app.AdvanceMs(500);
     EXPECT_NE(FindActive("MainMenuStub"), nullptr);
+}
+
+TEST_F(KitScreensTest, MainMenuAndSettingsAreReadableAndFitTheScreen) {
+    for (const char* scene : {"MainMenu", "Settings"}) {
+        ASSERT_TRUE(app.engine().LoadSceneNow(scene));
+        app.RunFrames(2);
+        EXPECT_GT(ExpectReadable(scene), 8u);
+        // Everything the column stacks is on the screen, top to bottom without overlaps.
+        engine::GameObject* content = Find("Content");
+        ASSERT_NE(content, nullptr) << scene;
+        float previousBottom = 1920;
+        for (std::size_t i = 0; i < content->childCount(); ++i) {
+            const auto corners = content->child(i)->rectTransform().GetWorldCorners();
+            EXPECT_LE(corners[1].y, previousBottom + 0.01f) << scene << ": " << content->child(i)->name();
+            previousBottom = corners[0].y;
+        }
+        EXPECT_GE(previousBottom, 0) << scene << ": everything above the bottom of the screen";
+    }
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Warning), 0u) << "icons and texts all found";
+    // The main menu chose the dictionary; the next test starts as a new process does.
+    CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::French;
 }
 
 }  // namespace

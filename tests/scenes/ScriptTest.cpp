@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CGlobalVar.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
 #include "engine/script/ScriptRunner.h"
@@ -75,6 +76,9 @@ TEST_P(ScriptTest, PlaysThrough) {
     services.random.Seed(options.seed);
     // The definition key tables are read once per process; this fixture set brings its own.
     CWikiDictionary::ResetKeyTables();
+    // Each script is a new run of the app: the dictionary in force is the one a process starts with, not
+    // the one an earlier script (the main menu, the settings page) left.
+    CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::French;
     engine::HeadlessApp app(services);
     scenes::RegisterAll(app.engine());
     for (const std::string& name : options.stubScenes)

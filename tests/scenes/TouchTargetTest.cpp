@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/CGlobalVar.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
@@ -79,6 +81,8 @@ TEST(TouchTargetTest, EveryControlOfEverySceneIsAtLeast48DpOnTheReferencePhone) 
 
     // Buttons made while playing: a found word in the list.
     if (app.engine().HasScene("boardgame")) {
+        // The pages walked above may have chosen another dictionary; the fixture's grid is French.
+        CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::French;
         ASSERT_TRUE(app.engine().LoadSceneNow("boardgame"));
         std::ostringstream out;
         engine::ScriptRunner runner(app, {scenes::TracePathOnPlayGrid}, out);
@@ -88,6 +92,8 @@ TEST(TouchTargetTest, EveryControlOfEverySceneIsAtLeast48DpOnTheReferencePhone) 
         ASSERT_NE(runner.Resolve("WordButton_CHAT", error), nullptr) << error;
         ExpectFingerSized(app.engine(), "boardgame with a found word");
     }
+    // The next test starts as a new process does.
+    CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::French;
 }
 
 }  // namespace

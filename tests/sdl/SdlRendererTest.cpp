@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"
@@ -81,6 +82,11 @@ protected:
         app->engine().RegisterScene("test", build);
         ASSERT_TRUE(app->engine().LoadSceneNow("test"));
         app->Frame();
+        Shoot();
+    }
+
+    // Keeps a screenshot of the last frame.
+    void Shoot() {
         const std::string file = (folder / "shot.png").string();
         std::string error;
         ASSERT_TRUE(app->Screenshot(file, error)) << error;
@@ -282,6 +288,39 @@ TEST_F(SdlRendererTest, TextInputIsOnExactlyWhileAFieldHasTheFocus) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(SdlRendererTest, TheFocusedFieldShowsTheCaretItAsksFor) {
+    InputField* field = nullptr;
+    Render([&](GameObject& root) {
+        GameObject* canvas = MakeCanvas(root);
+        GameObject* o = GameObject::Create("InputWord", canvas);
+        o->rectTransform().sizeDelta = {600, 100};
+        o->AddComponent<Image>()->color = Color::White();
+        field = o->AddComponent<InputField>();
+        field->caretWidth = 8;
+        field->caretColor = kRed;
+        GameObject* label = GameObject::Create("Text", o);
+        label->rectTransform().anchorMin = {0, 0};
+        label->rectTransform().anchorMax = {1, 1};
+        label->rectTransform().sizeDelta = {0, 0};
+        field->textComponent = label->AddComponent<Text>();
+        field->textComponent->fontSize = 40;
+        field->textComponent->alignment = TextAnchor::MiddleLeft;
+    });
+    // Empty field: the caret stands at the left edge (one caret width in), half scale on the screen.
+    const int caretX = 270 + (-300 + 8 + 4) / 2;
+    ExpectColor(At(caretX, 480), Color::White(), "no caret without the focus");
+    field->ActivateInputField();
+    app->Frame();
+    Shoot();
+    ExpectColor(At(caretX, 480), kRed, "the caret of the focused field");
+    ExpectColor(At(caretX, 480 + 20), Color::White(), "the caret is a line high, not the field's height");
+    field->caretWidth = 0;
+    app->Frame();
+    Shoot();
+    ExpectColor(At(caretX, 480), Color::White(), "no caret asked for");
+    field->DeactivateInputField();
+}
+
 TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {
     Render([](GameObject& root) {
         GameObject* camera = GameObject::Create("Main Camera", &root);
@@ -305,3 +344,37 @@ TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {
 }
 
 }  // namespace
+
+TEST_F(SdlRendererTest, OneSpriteServesEveryImageAtEverySizeAndItemsOutOfViewAreSkipped) {
+    // Decoded once: every image of the path shares it.
+    const std::shared_ptr<Sprite> large = services->resources().LoadSprite("ui/large");
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(services->resources().LoadSprite("ui/large"), large);
+    Render([&](GameObject& root) {
+        GameObject::Create("Main Camera", &root)->AddComponent<Camera>()->backgroundColor = kSky;
+        GameObject* canvas = MakeCanvas(root);
+        // The same sprite at two small sizes in one frame (the board and a dialog's small grid).
+        MakeImage(canvas, "Big", {-300, 500}, {120, 120}, kOrange)->sprite = large;
+        MakeImage(canvas, "Little", {300, 500}, {60, 60}, kGreen)->sprite = large;
+        // A list in a mask: the first item shows, the second lies below the mask's edge. The second's
+        // child is placed back in view against what its item says, which shows that the whole item is
+        // skipped, unvisited.
+        GameObject* mask = GameObject::Create("Mask", canvas);
+        mask->rectTransform().anchoredPosition = {0, -500};
+        mask->rectTransform().sizeDelta = {400, 200};
+        mask->AddComponent<RectMask2D>();
+        for (int i = 0; i < 2; ++i) {
+            Image* item = MakeImage(mask, "Item", {0, -1500.0f * static_cast<float>(i)}, {300, 100}, kRed);
+            item->rectTransform().contentInsideRect = true;
+            MakeImage(&item->gameObject(), "Inside", {0, 1500.0f * static_cast<float>(i)}, {100, 50}, kBrown);
+        }
+    });
+    ExpectColor(At(120, 730), kOrange, "the larger copy");
+    ExpectColor(At(120 + 26, 730), kOrange, "the larger copy's edge");
+    ExpectColor(At(420, 730), kGreen, "the smaller copy");
+    ExpectColor(At(420 + 20, 730), kSky, "beside the smaller copy");
+    ExpectColor(At(270 + 40, 230), kRed, "the item in view");
+    ExpectColor(At(270, 230), kBrown, "inside the item in view");
+    // Two sprites, the item in view and its inside; the item out of view and its child are skipped.
+    EXPECT_EQ(app->renderer().drawnGraphics(), 4);
+}

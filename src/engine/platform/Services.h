@@ -34,7 +34,8 @@ public:
     virtual ~Resources() = default;
     // The whole text of the resource, or nothing when it does not exist.
     virtual std::optional<std::string> LoadText(std::string_view path) = 0;
-    // The sprite at the path, or null when it does not exist or is not an image.
+    // The sprite at the path, or null when it does not exist or is not an image. A backend may hand the
+    // same sprite to every caller of one path (decoded once), so callers never change a sprite.
     virtual std::shared_ptr<Sprite> LoadSprite(std::string_view path) = 0;
 };
 

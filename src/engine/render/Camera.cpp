@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -12,8 +13,16 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 }
 
+Camera::Camera() {
+    LiveInstancesOf<Camera>().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(LiveInstancesOf<Camera>(), this);
+}
+
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>()) {
+    for (Camera* c : ActiveInTreeOrder(LiveInstancesOf<Camera>())) {
         if (c->isMainCamera && c->enabled())
             return c;
     }

@@ -11,6 +11,11 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     bool orthographic = true;
     // Half the height of the view, in world units (orthographic).
     float orthographicSize = 5;

@@ -3,6 +3,7 @@
 // camera), after world-space canvases of lower sortingOrder and before screen-space canvases.
 
 #include <memory>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,15 @@ enum class ShadowCastingMode { Off, On };
 
 class MeshRenderer : public Component {
 public:
+    MeshRenderer();
+    ~MeshRenderer() override;
+    MeshRenderer(const MeshRenderer&) = delete;
+    MeshRenderer& operator=(const MeshRenderer&) = delete;
+
+    // The mesh renderers of the loaded scene and the persistent objects whose objects are active, in tree
+    // order (what a renderer draws each frame, without walking every object).
+    static std::vector<MeshRenderer*> ActiveInTreeOrder();
+
     std::shared_ptr<Material> material;
     int sortingOrder = 0;
     // Kept for scenes that set them; this engine draws no shadows and does no occlusion culling.

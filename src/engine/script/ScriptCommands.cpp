@@ -182,6 +182,13 @@ bool ScriptRunner::ExpectStore(const Words& w) {
     return true;
 }
 
+bool ScriptRunner::ExpectNoStore(const Words& w) {
+    KeyValueStore& store = m_Target.store();
+    if (store.HasKey(w[1]))
+        return Fail(w[1] + " is not in the store", w[1] + " is in the store");
+    return true;
+}
+
 bool ScriptRunner::ExpectUrl(const Words& w) {
     const std::string url = m_Target.lastOpenedUrl();
     if (url != w[1])

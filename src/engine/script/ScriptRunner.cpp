@@ -128,6 +128,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"resize", 2, 2, false, &ScriptRunner::Resize, "resize WIDTH HEIGHT"},
         {"expect", 3, 3, false, &ScriptRunner::Expect, "expect PATH text \"...\" | expect PATH active 0|1"},
         {"expect-store", 2, 2, false, &ScriptRunner::ExpectStore, "expect-store KEY VALUE"},
+        {"expect-no-store", 1, 1, false, &ScriptRunner::ExpectNoStore, "expect-no-store KEY"},
         {"expect-url", 1, 1, false, &ScriptRunner::ExpectUrl, "expect-url \"...\""},
         {"expect-background", 1, 1, false, &ScriptRunner::ExpectBackground, "expect-background N"},
         {"store", 2, 2, true, &ScriptRunner::Store, "store KEY N"},

@@ -17,6 +17,7 @@
 //   expect PATH text "…"  the object's label text (\n, \" and \\ escapes)
 //   expect PATH active 0|1
 //   expect-store KEY VALUE
+//   expect-no-store KEY   the key is not in the settings store (nothing wrote it)
 //   expect-url "…"        the last address handed to the browser service ("" when none was)
 //   expect-background N   the app was sent to the background N times so far
 //   dump FILE             the scene tree as JSON
@@ -92,6 +93,7 @@ private:
     bool Resize(const Words& w);
     bool Expect(const Words& w);
     bool ExpectStore(const Words& w);
+    bool ExpectNoStore(const Words& w);
     bool ExpectUrl(const Words& w);
     bool ExpectBackground(const Words& w);
     bool Store(const Words& w);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/sdl/SdlServices.h"
 #include "engine/sdl/SdlSpriteData.h"
@@ -16,6 +17,18 @@ constexpr float kMaxDeltaSeconds = 0.1f;
 
 double SecondsSince(std::uint64_t counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The CPU time this thread has used, in ms: what a frame costs, whatever else the machine runs meanwhile
+// (the wall clock where the system cannot tell a thread's time).
+double ThreadCpuMs() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+#endif
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 }  // namespace
@@ -196,8 +209,9 @@ void SdlApp::HandleAppEvent(Uint32 type) {
             m_Engine->SetApplicationPaused(false);
             break;
         case SDL_APP_LOWMEMORY:
-            LogWarning("The system is short of memory: freeing decoded sounds and fonts");
+            LogWarning("The system is short of memory: freeing decoded sounds, images and fonts not in use");
             m_Services.audio().ReleaseIdleClips();
+            m_Services.resources().ReleaseUnusedSprites();
             m_Services.fonts().CloseAll();
             break;
         case SDL_APP_TERMINATING:
@@ -228,14 +242,14 @@ void SdlApp::Draw() {
 }
 
 void SdlApp::UpdateAndDraw(float delta, bool draw) {
-    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadCpuMs();
     m_Engine->Frame(delta);
     m_Renderer->UpdateTextInput(m_Window);
     if (draw)
         Draw();
     // Bounded, so that a game left open for days does not grow.
     if (m_FrameCpuMs.size() < 1'000'000)
-        m_FrameCpuMs.push_back(SecondsSince(start) * 1000.0);
+        m_FrameCpuMs.push_back(ThreadCpuMs() - start);
 }
 
 void SdlApp::Frame() {

@@ -8,8 +8,9 @@
 // The system's life cycle (phones): when the app leaves for the background the engine is told
 // (Engine::SetApplicationPaused: a running game pauses, the sound is held) and a finger still down is
 // lifted; when it is back the engine is told again and the sound resumes. On low memory the decoded
-// sounds and open font sizes are freed (they come back when needed). When the system ends the app the
-// loop stops; the settings need no saving then, since every write is already on disk.
+// sounds, images and font sizes not in use are freed (they come back when needed). When the system ends
+// the app the loop stops; the settings need no saving then, since every write is already on disk.
+//
 // Scripted runs (Frame, from the script runner) advance a fixed 16 ms step per frame with the virtual
 // clock and take their input from the script, so they play the same at any speed, with or without a
 // display. Without one (SDL_VIDEODRIVER=dummy or offscreen) nobody sees the frames, so they are drawn only

@@ -185,7 +185,7 @@ void SdlRenderer::Draw(Engine& engine, int pixelWidth, int pixelHeight, const st
     SDL_RenderClear(m_Renderer);
 
     std::vector<MeshRenderer*> meshes;
-    for (MeshRenderer* m : FindObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* m : MeshRenderer::ActiveInTreeOrder()) {
         if (m->enabled())
             meshes.push_back(m);
     }
@@ -228,47 +228,72 @@ void SdlRenderer::DrawCanvas(Canvas& root) {
         if (!projection.camera)
             return;
     }
-    DrawObject(root.gameObject(), projection, SDL_Rect{0, 0, m_PixelWidth, m_PixelHeight});
+    const RectTransform& t = root.rectTransform();
+    DrawObject(root.gameObject(), projection, SDL_Rect{0, 0, m_PixelWidth, m_PixelHeight},
+               {t.localToWorldMatrix(), t.rect()});
 }
 
-void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, const SDL_Rect& parentClip) {
+void SdlRenderer::DrawObject(GameObject& object, const Projection& projection, const SDL_Rect& parentClip,
+                             const Placed& placed) {
     if (!object.activeSelf() || object.IsBeingDestroyed())
         return;
     SDL_Rect clip = parentClip;
-    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        const auto corners = object.rectTransform().GetWorldCorners();
-        const SDL_FPoint points[4] = {projection(corners[0]), projection(corners[1]), projection(corners[2]),
-                                      projection(corners[3])};
+    const Rect& r = placed.rect;
+    for (const auto& component : object.components()) {
+        if (component->kind() != ComponentKind::RectMask || !component->enabled())
+            continue;
+        const SDL_FPoint points[4] = {
+            projection(placed.Point(r.xMin(), r.yMin())), projection(placed.Point(r.xMin(), r.yMax())),
+            projection(placed.Point(r.xMax(), r.yMax())), projection(placed.Point(r.xMax(), r.yMin()))};
         clip = Intersect(clip, Bounds(points, 4));
         if (clip.w <= 0 || clip.h <= 0)
+            return;
+        break;
+    }
+    if (object.rectTransform().contentInsideRect) {
+        const SDL_FPoint corners[4] = {
+            projection(placed.Point(r.xMin(), r.yMin())), projection(placed.Point(r.xMin(), r.yMax())),
+            projection(placed.Point(r.xMax(), r.yMax())), projection(placed.Point(r.xMax(), r.yMin()))};
+        // A margin as drawn text has, for a label that runs a little past its item's edge.
+        const SDL_Rect bounds = Bounds(corners, 4);
+        const int margin = std::max(bounds.w, bounds.h);
+        if (!Overlaps({bounds.x - margin, bounds.y - margin, bounds.w + 2 * margin, bounds.h + 2 * margin},
+                      clip))
             return;
     }
     // The focused field's label shows the input method's text and the caret; the field says how.
     const InputField* editing = m_Editing;
-    if (const InputField* field = object.GetComponent<InputField>();
+    if (const auto* field =
+            static_cast<const InputField*>(object.FindComponentOfKind(ComponentKind::InputField));
         field && field->enabled() && field->isFocused())
         m_Editing = field;
     for (const auto& component : object.components()) {
-        // One cast for the common case of a component that draws nothing.
-        const auto* graphic = component->enabled() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
-        if (!graphic)
+        if (!component->enabled())
             continue;
-        if (const auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(*image, projection, clip);
-        else if (const auto* text = dynamic_cast<const Text*>(graphic))
-            DrawText(*text, projection, clip);
+        if (component->kind() == ComponentKind::Image)
+            DrawImage(static_cast<const Image&>(*component), placed, projection, clip);
+        else if (component->kind() == ComponentKind::Text)
+            DrawText(static_cast<const Text&>(*component), placed, projection, clip);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        DrawObject(*object.child(i), projection, clip);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = *object.child(i);
+        if (!child.activeSelf())
+            continue;
+        Placed childPlaced;
+        Matrix4x4 local;
+        child.rectTransform().ComputePlacement(placed.rect, local, childPlaced.rect);
+        childPlaced.world = placed.world * local;
+        DrawObject(child, projection, clip, childPlaced);
+    }
     m_Editing = editing;
 }
 
-void SdlRenderer::DrawImage(const Image& image, const Projection& projection, const SDL_Rect& clip) {
+void SdlRenderer::DrawImage(const Image& image, const Placed& placed, const Projection& projection,
+                            const SDL_Rect& clip) {
     const Color color = image.drawColor();
     if (color.a <= 0)
         return;
-    const RectTransform& t = image.rectTransform();
-    Rect r = t.rect();
+    Rect r = placed.rect;
     SDL_Texture* texture = nullptr;
     SdlSpriteData* spriteData = nullptr;
     if (image.sprite) {
@@ -293,10 +318,9 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
             }
         }
     }
-    const SDL_FPoint p[4] = {projection(t.TransformPoint({r.xMin(), r.yMin(), 0})),
-                             projection(t.TransformPoint({r.xMin(), r.yMax(), 0})),
-                             projection(t.TransformPoint({r.xMax(), r.yMax(), 0})),
-                             projection(t.TransformPoint({r.xMax(), r.yMin(), 0}))};
+    const SDL_FPoint p[4] = {
+        projection(placed.Point(r.xMin(), r.yMin())), projection(placed.Point(r.xMin(), r.yMax())),
+        projection(placed.Point(r.xMax(), r.yMax())), projection(placed.Point(r.xMax(), r.yMin()))};
     const SDL_Rect bounds = Bounds(p, 4);
     if (!Overlaps(bounds, clip))
         return;
@@ -331,26 +355,27 @@ void SdlRenderer::DrawImage(const Image& image, const Projection& projection, co
                        m_Indices.data(), static_cast<int>(m_Indices.size()));
 }
 
-void SdlRenderer::DrawText(const Text& text, const Projection& projection, const SDL_Rect& clip) {
+void SdlRenderer::DrawText(const Text& text, const Placed& placed, const Projection& projection,
+                           const SDL_Rect& clip) {
     const Color tint = text.stateTint;
     const InputField* field = m_Editing && m_Editing->textComponent == &text ? m_Editing : nullptr;
     if (text.color.a * tint.a <= 0 || (text.text().empty() && !field))
         return;
-    const RectTransform& t = text.rectTransform();
     // Skip labels outside the clip before laying them out (long word lists are mostly scrolled away).
     // Text may overflow its rectangle sideways or downwards, so the test uses a generous margin.
-    const auto corners = t.GetWorldCorners();
-    const SDL_FPoint c[4] = {projection(corners[0]), projection(corners[1]), projection(corners[2]),
-                             projection(corners[3])};
+    const Rect& r = placed.rect;
+    const SDL_FPoint c[4] = {
+        projection(placed.Point(r.xMin(), r.yMin())), projection(placed.Point(r.xMin(), r.yMax())),
+        projection(placed.Point(r.xMax(), r.yMax())), projection(placed.Point(r.xMax(), r.yMin()))};
     SDL_Rect bounds = Bounds(c, 4);
     const int margin = std::max(bounds.w, bounds.h);
     const SDL_Rect reach{bounds.x - margin, bounds.y - margin, bounds.w + 2 * margin, bounds.h + 2 * margin};
     if (!Overlaps(reach, clip))
         return;
 
-    const SDL_FPoint origin = projection(t.TransformPoint({0, 0, 0}));
-    const SDL_FPoint unitX = projection(t.TransformPoint({1, 0, 0}));
-    const SDL_FPoint unitY = projection(t.TransformPoint({0, 1, 0}));
+    const SDL_FPoint origin = projection(placed.Point(0, 0));
+    const SDL_FPoint unitX = projection(placed.Point(1, 0));
+    const SDL_FPoint unitY = projection(placed.Point(0, 1));
     const float ax = unitX.x - origin.x, ay = unitX.y - origin.y;
     const float pixelsPerUnit = std::hypot(unitY.x - origin.x, unitY.y - origin.y);
     if (pixelsPerUnit <= 0)
@@ -400,7 +425,7 @@ void SdlRenderer::DrawText(const Text& text, const Projection& projection, const
             const float lineHeightPx = line.height * pixelsPerUnit;
             const float glyphTop = (lineHeightPx - static_cast<float>(drawn.height)) / 2 +
                                    static_cast<float>(lineAscent - drawn.ascent);
-            const SDL_FPoint topLeft = projection(t.TransformPoint({line.x + run.x, line.y, 0}));
+            const SDL_FPoint topLeft = projection(placed.Point(line.x + run.x, line.y));
             if (!turned) {
                 const SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y + std::max(0.0f, glyphTop)),
                                     static_cast<float>(drawn.width), static_cast<float>(drawn.height)};
@@ -414,12 +439,11 @@ void SdlRenderer::DrawText(const Text& text, const Projection& projection, const
         }
     }
     if (field && field->caretWidth > 0 && !turned)
-        DrawCaret(*field, text, layout, projection);
+        DrawCaret(*field, text, layout, placed, projection);
 }
 
 void SdlRenderer::DrawCaret(const InputField& field, const Text& text, const TextLayout& layout,
-                            const Projection& projection) {
-    const RectTransform& t = text.rectTransform();
+                            const Placed& placed, const Projection& projection) {
     float x = 0, top = 0, height = 0;
     if (!layout.lines.empty()) {
         const LaidOutLine& last = layout.lines.back();
@@ -430,13 +454,15 @@ void SdlRenderer::DrawCaret(const InputField& field, const Text& text, const Tex
         height = last.height;
     } else {
         // No text yet: where the first character will go.
-        const Rect r = t.rect();
+        const Rect& r = placed.rect;
         height = CurrentTextMeasurer() ? CurrentTextMeasurer()->LineHeight(text.fontSize) : text.fontSize;
         x = r.xMin() + r.width * HorizontalFraction(text.alignment);
         top = r.yMax() - (r.height - height) * (1 - VerticalFraction(text.alignment));
     }
-    const SDL_FPoint a = projection(t.TransformPoint({x, top, 0}));
-    const SDL_FPoint b = projection(t.TransformPoint({x + field.caretWidth, top - height, 0}));
+    // A hair after the last character, so that the caret never touches it.
+    x += field.caretWidth;
+    const SDL_FPoint a = projection(placed.Point(x, top));
+    const SDL_FPoint b = projection(placed.Point(x + field.caretWidth, top - height));
     const SDL_FRect caret{a.x, a.y, std::max(1.0f, b.x - a.x), b.y - a.y};
     SetFillColor(ToSdl(Multiply(field.caretColor, text.stateTint)));
     SDL_RenderFillRectF(m_Renderer, &caret);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/Matrix4x4.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/ui/TextLayout.h"
 
@@ -61,10 +62,19 @@ private:
     };
 
     void DrawCanvas(Canvas& root);
-    void DrawObject(GameObject& object, const Projection& projection, const SDL_Rect& clip);
-    void DrawImage(const Image& image, const Projection& projection, const SDL_Rect& clip);
-    void DrawText(const Text& text, const Projection& projection, const SDL_Rect& clip);
-    void DrawCaret(const InputField& field, const Text& text, const TextLayout& layout,
+    // An object's world matrix and rectangle, worked out top-down as the tree is drawn (one matrix
+    // product an object, instead of a walk to the root for every point).
+    struct Placed {
+        Matrix4x4 world;
+        Rect rect;
+        Vec3 Point(float x, float y) const { return world.MultiplyPoint({x, y, 0}); }
+    };
+    void DrawObject(GameObject& object, const Projection& projection, const SDL_Rect& clip,
+                    const Placed& placed);
+    void DrawImage(const Image& image, const Placed& placed, const Projection& projection,
+                   const SDL_Rect& clip);
+    void DrawText(const Text& text, const Placed& placed, const Projection& projection, const SDL_Rect& clip);
+    void DrawCaret(const InputField& field, const Text& text, const TextLayout& layout, const Placed& placed,
                    const Projection& projection);
     void DrawMesh(const MeshRenderer& renderer, const Projection& projection);
     void SetClip(const SDL_Rect& clip);

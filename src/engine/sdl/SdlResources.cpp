@@ -83,6 +83,19 @@ std::optional<std::string> SdlResources::LoadText(std::string_view path) {
 }
 
 std::shared_ptr<Sprite> SdlResources::LoadSprite(std::string_view path) {
+    if (auto known = m_Sprites.find(path); known != m_Sprites.end())
+        return known->second;
+    // A missing or unreadable file is remembered too: it is logged once, not at every request.
+    std::shared_ptr<Sprite> sprite = DecodeSprite(path);
+    m_Sprites.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+void SdlResources::ReleaseUnusedSprites() {
+    std::erase_if(m_Sprites, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+std::shared_ptr<Sprite> SdlResources::DecodeSprite(std::string_view path) {
     std::string name;
     SDL_RWops* file = Open(path, {".png"}, name);
     if (!file)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     std::optional<std::string> LoadText(std::string_view path) override;
     // A sprite whose backendData is an SdlSpriteData; null (logged) when the file is missing or unreadable.
+    // Each path is decoded once and its sprite (with its textures) shared for the app's life: the game
+    // asks for a few dozen letter and icon images over and over, and decoding is the slow part.
     std::shared_ptr<Sprite> LoadSprite(std::string_view path) override;
 
     // The file a resource path names, opened, with its name in `name`; null when the path is refused or no
@@ -41,10 +44,16 @@ public:
     // be read.
     SDL_RWops* OpenFile(const std::string& name) const;
     const std::string& root() const { return m_Root; }
+    // Forgets the decoded sprites nothing shows now (the system is short of memory); they are decoded
+    // again when next asked for.
+    void ReleaseUnusedSprites();
 
 private:
+    std::shared_ptr<Sprite> DecodeSprite(std::string_view path);
+
     std::string m_Root;
     SdlFileOpener m_Opener;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_Sprites;
 };
 
 }  // namespace engine

@@ -21,17 +21,20 @@ SdlSpriteData::SdlSpriteData(SDL_Surface* surface) : m_Surface(surface) {
 SdlSpriteData::~SdlSpriteData() {
     Live().erase(this);
     ReleaseTexture();
+    for (SDL_Surface* level : m_Levels)
+        SDL_FreeSurface(level);
     SDL_FreeSurface(m_Surface);
 }
 
 void SdlSpriteData::ReleaseTexture() {
     if (m_Texture)
         SDL_DestroyTexture(m_Texture);
-    if (m_Scaled)
-        SDL_DestroyTexture(m_Scaled);
+    for (Scaled& s : m_Scaled) {
+        if (s.texture)
+            SDL_DestroyTexture(s.texture);
+        s = {};
+    }
     m_Texture = nullptr;
-    m_Scaled = nullptr;
-    m_ScaledWidth = m_ScaledHeight = 0;
     m_Renderer = nullptr;
 }
 
@@ -39,42 +42,59 @@ SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int he
     SDL_Texture* full = TextureFor(renderer);
     if (!full || width <= 0 || height <= 0 || width * 2 > m_Surface->w || height * 2 > m_Surface->h)
         return full;
-    if (m_Scaled && m_ScaledWidth == width && m_ScaledHeight == height)
-        return m_Scaled;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    ++m_Uses;
+    for (Scaled& s : m_Scaled) {
+        if (s.texture && s.width == width && s.height == height) {
+            s.lastUsed = m_Uses;
+            return s.texture;
+        }
+    }
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
-    if (source && scaled) {
-        // Halving steps first: a single linear pass from far larger would skip most source pixels.
-        SDL_Surface* step = source;
-        while (step->w >= 2 * width * 2 && step->h >= 2 * height * 2) {
-            SDL_Surface* half =
-                SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!half || SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
-                SDL_FreeSurface(half);
-                break;
-            }
-            if (step != source)
-                SDL_FreeSurface(step);
-            step = half;
-        }
+    if (SDL_Surface* step = LevelFor(width, height); step && scaled) {
         if (SDL_SoftStretchLinear(step, nullptr, scaled, nullptr) == 0)
             texture = SDL_CreateTextureFromSurface(renderer, scaled);
-        if (step != source)
-            SDL_FreeSurface(step);
     }
-    SDL_FreeSurface(source);
     SDL_FreeSurface(scaled);
     if (!texture)
         return full;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (m_Scaled)
-        SDL_DestroyTexture(m_Scaled);
-    m_Scaled = texture;
-    m_ScaledWidth = width;
-    m_ScaledHeight = height;
-    return m_Scaled;
+    // The copy used least recently makes room.
+    Scaled* slot = &m_Scaled[0];
+    for (Scaled& s : m_Scaled) {
+        if (s.lastUsed < slot->lastUsed)
+            slot = &s;
+    }
+    if (slot->texture)
+        SDL_DestroyTexture(slot->texture);
+    *slot = {texture, width, height, m_Uses};
+    return texture;
+}
+
+SDL_Surface* SdlSpriteData::LevelFor(int width, int height) {
+    if (m_Levels.empty()) {
+        SDL_Surface* source = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!source)
+            return nullptr;
+        m_Levels.push_back(source);
+    }
+    // Halving steps first: a single linear pass from far larger would skip most source pixels. The halves
+    // are kept, so that another size starts from the nearest one.
+    for (std::size_t i = 0;; ++i) {
+        SDL_Surface* step = m_Levels[i];
+        if (step->w < 2 * width * 2 || step->h < 2 * height * 2)
+            return step;
+        if (i + 1 == m_Levels.size()) {
+            SDL_Surface* half =
+                SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!half || SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
+                SDL_FreeSurface(half);
+                return step;
+            }
+            m_Levels.push_back(half);
+        }
+    }
 }
 
 SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer) {

@@ -5,7 +5,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -33,13 +36,23 @@ public:
 
 private:
     void ReleaseTexture();
+    // The halving step of the pixels to scale down to about `width` x `height` from.
+    SDL_Surface* LevelFor(int width, int height);
 
     SDL_Surface* m_Surface;
     SDL_Texture* m_Texture = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
-    // The scaled-down copy and its size.
-    SDL_Texture* m_Scaled = nullptr;
-    int m_ScaledWidth = 0, m_ScaledHeight = 0;
+    // Scaled-down copies by size: one sprite is shared by every image of its path, and a letter is drawn at
+    // the board's size and at a dialog's small grid's size in the same frame.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::array<Scaled, 4> m_Scaled{};
+    // The pixels in 32-bit ARGB, then each half of the one before, made as sizes ask for them.
+    std::vector<SDL_Surface*> m_Levels;
+    std::uint64_t m_Uses = 0;
 };
 
 }  // namespace engine

@@ -56,7 +56,9 @@ SdlTextCache::Run SdlTextCache::Get(std::string_view text, int pixelSize, bool b
 
 void SdlTextCache::EndFrame() {
     for (auto it = m_Runs.begin(); it != m_Runs.end();) {
-        if (it->second.lastUsed < m_Frame) {
+        // Kept a second after their last use: a list scrolled back and forth, or a board shown again
+        // when a dialog closes, does not render the same runs again.
+        if (it->second.lastUsed + kKeptFrames < m_Frame) {
             if (it->second.run.texture)
                 SDL_DestroyTexture(it->second.run.texture);
             it = m_Runs.erase(it);

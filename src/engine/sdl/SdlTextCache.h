@@ -1,7 +1,7 @@
 #pragma once
 // Textures of text runs, rendered white with SDL_ttf (the run's colour is applied when drawing) and shared
-// by every label that shows the same run at the same pixel size and face. A texture not drawn during a
-// frame is released at the end of it, so a label whose text changes frees the old text's textures.
+// by every label that shows the same run at the same pixel size and face. A texture not drawn for a second
+// of frames is released, so a label whose text changes frees the old text's textures soon after.
 
 #include <SDL.h>
 
@@ -39,6 +39,8 @@ public:
     std::size_t size() const { return m_Runs.size(); }
 
 private:
+    static constexpr std::uint64_t kKeptFrames = 60;
+
     struct Entry {
         Run run;
         std::uint64_t lastUsed = 0;

@@ -19,6 +19,21 @@ float SdlTextMeasurer::LineWidth(std::string_view text, float fontSize) {
     if (text.empty() || fontSize <= 0)
         return 0;
     const int size = WholeSize(fontSize);
+    std::string key = std::to_string(size);
+    key += ':';
+    key += text;
+    if (auto known = m_Widths.find(key); known != m_Widths.end())
+        return known->second * fontSize / static_cast<float>(size);
+    constexpr std::size_t kMaxWidths = 16384;
+    if (m_Widths.size() >= kMaxWidths)
+        m_Widths.clear();
+    const float width = MeasureLine(text, size);
+    m_Widths.emplace(std::move(key), width);
+    return width * fontSize / static_cast<float>(size);
+}
+
+// The width of a line at a whole font size, in that size's units.
+float SdlTextMeasurer::MeasureLine(std::string_view text, int size) {
     TTF_Font* font = m_Fonts.Get(size);
     int width = 0, height = 0;
     const std::string line(text);
@@ -26,9 +41,9 @@ float SdlTextMeasurer::LineWidth(std::string_view text, float fontSize) {
         if (!m_FallbackLogged)
             LogWarning("Text is measured with fixed metrics: the font is not available");
         m_FallbackLogged = true;
-        return 0.5f * fontSize * static_cast<float>(utf8::Count(text));
+        return 0.5f * static_cast<float>(size) * static_cast<float>(utf8::Count(text));
     }
-    return static_cast<float>(width) * fontSize / static_cast<float>(size);
+    return static_cast<float>(width);
 }
 
 float SdlTextMeasurer::LineHeight(float fontSize) {

@@ -9,12 +9,29 @@
 
 namespace engine {
 
+namespace {
+// The enabled canvas on an object, or null.
+Canvas* EnabledCanvasOn(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->kind() == ComponentKind::Canvas && c->enabled())
+            return static_cast<Canvas*>(c.get());
+    }
+    return nullptr;
+}
+}  // namespace
+
+Canvas::Canvas() : Component(ComponentKind::Canvas) {
+    LiveInstancesOf<Canvas>().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(LiveInstancesOf<Canvas>(), this);
+}
+
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
-        for (Canvas* c : p->GetComponents<Canvas>()) {
-            if (c->enabled())
-                return false;
-        }
+        if (EnabledCanvasOn(*p))
+            return false;
     }
     return true;
 }
@@ -22,10 +39,8 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
-        for (Canvas* c : p->GetComponents<Canvas>()) {
-            if (c->enabled())
-                root = c;
-        }
+        if (Canvas* c = EnabledCanvasOn(*p))
+            root = c;
     }
     return const_cast<Canvas*>(root);
 }
@@ -106,7 +121,7 @@ std::vector<GameObject*> Canvas::ObjectsInDrawOrder() const {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : ActiveInTreeOrder(LiveInstancesOf<Canvas>())) {
         if (c->enabled() && c->isRootCanvas())
             roots.push_back(c);
     }

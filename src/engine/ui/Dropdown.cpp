@@ -30,7 +30,6 @@ private:
 
 // Rows shorter than this are hard to hit with a finger (in canvas units of the 1080-wide reference).
 constexpr float kMinimumRowHeight = 40;
-constexpr float kLabelInset = 10;
 }  // namespace
 
 void Dropdown::SetValueWithoutNotify(int value) {
@@ -145,7 +144,7 @@ void Dropdown::Show() {
         RectTransform& labelTransform = label->rectTransform();
         labelTransform.anchorMin = {0, 0};
         labelTransform.anchorMax = {1, 1};
-        labelTransform.sizeDelta = {-2 * kLabelInset, 0};
+        labelTransform.sizeDelta = {-2 * itemLabelInset, 0};
         Text* text = label->AddComponent<Text>();
         text->SetText(options[i].text);
         text->fontSize = fontSize;

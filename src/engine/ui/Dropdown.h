@@ -37,8 +37,9 @@ public:
     Color listColor = Color::White();
     Color itemTextColor = Color(0.196f, 0.196f, 0.196f, 1);
     Color selectedItemColor = Color::FromRGBA8(200, 230, 255);
-    // Corner radius of the open list and of its rows.
+    // Corner radius of the open list and of its rows; the inset of a row's text from its left edge.
     float listCornerRadius = 0;
+    float itemLabelInset = 10;
 
     int value() const { return m_Value; }
     void SetValue(int value);

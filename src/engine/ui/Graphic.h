@@ -13,6 +13,8 @@ class Canvas;
 
 class Graphic : public Component {
 public:
+    explicit Graphic(ComponentKind kind) : Component(kind) {}
+
     Color color = Color::White();
     bool raycastTarget = true;
     // The tint of the control that uses this graphic (pressed, disabled); drawn colour = color * stateTint.

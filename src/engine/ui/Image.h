@@ -11,6 +11,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
+    Image() : Graphic(ComponentKind::Image) {}
     std::shared_ptr<Sprite> sprite;
     // Draws the sprite at its own proportions, centred and as large as fits.
     bool preserveAspect = false;

@@ -59,6 +59,7 @@ public:
 
     void OnPointerClick(const PointerEventData& e) override;
 
+    InputField() : Selectable(ComponentKind::InputField) {}
     ~InputField() override;
 
 protected:

@@ -5,6 +5,9 @@
 
 namespace engine {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    RectMask2D() : Component(ComponentKind::RectMask) {}
+};
 
 }  // namespace engine

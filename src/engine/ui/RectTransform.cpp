@@ -25,7 +25,7 @@ RectTransform* RectTransform::parent() const {
 }
 
 const Canvas* RectTransform::DrivingCanvas() const {
-    const Canvas* canvas = m_Owner->GetComponent<Canvas>();
+    const auto* canvas = static_cast<const Canvas*>(m_Owner->FindComponentOfKind(ComponentKind::Canvas));
     if (!canvas || !canvas->enabled() || canvas->renderMode != RenderMode::ScreenSpaceOverlay ||
         !canvas->isRootCanvas())
         return nullptr;

@@ -31,6 +31,10 @@ public:
     explicit RectTransform(GameObject& owner) : m_Owner(&owner) {}
     GameObject& gameObject() const { return *m_Owner; }
 
+    // Everything below this object is drawn within (about) its rectangle: a list's item, a card. A renderer
+    // then skips the whole subtree while the rectangle is out of view, so a long list costs what it shows.
+    bool contentInsideRect = false;
+
     // Anchors as fractions of the parent's rectangle; the pivot as a fraction of this one.
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -18,6 +18,9 @@ struct ColorBlock {
 
 class Selectable : public Component, public PointerTarget {
 public:
+    Selectable() = default;
+    explicit Selectable(ComponentKind kind) : Component(kind) {}
+
     // The graphic tinted by the control's state; the object's own Graphic when null at Awake.
     Graphic* targetGraphic = nullptr;
     ColorBlock colors;

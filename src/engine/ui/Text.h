@@ -20,7 +20,7 @@ public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 
-    Text() { color = Color(0.196f, 0.196f, 0.196f, 1); }
+    Text() : Graphic(ComponentKind::Text) { color = Color(0.196f, 0.196f, 0.196f, 1); }
 
     const std::string& text() const { return m_Text; }
     void SetText(std::string_view text) { m_Text = std::string(text); }

@@ -4,7 +4,9 @@
 // (or what a LayoutElement on the child asks, see LayoutElement.h); with childControlWidth the children are
 // stretched to the width inside the padding, otherwise they keep their width and are placed across by the
 // alignment. When the column is shorter than the rectangle, the alignment places it (upper, middle, lower).
-// Applied in LateUpdate (after the frame's Updates changed sizes or children) and by LayoutNow().
+// Applied when it wakes (before its children wake, so that a child reading its own size then, like a
+// word list, reads its place in the column), in LateUpdate (after the frame's Updates changed sizes or
+// children) and by LayoutNow().
 
 #include "engine/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -25,6 +27,7 @@ public:
     float preferredHeight() const;
 
 protected:
+    void Awake() override { LayoutNow(); }
     void LateUpdate() override { LayoutNow(); }
 };
 

@@ -201,6 +201,7 @@ engine::Dropdown* MakeDropdown(std::string name, engine::GameObject* parent,
     dropdown->itemTextColor = theme::kOnPaper;
     dropdown->selectedItemColor = theme::kSelectedRow;
     dropdown->listCornerRadius = theme::kRadiusControl;
+    dropdown->itemLabelInset = kInset;
     dropdown->AddOptions(options);
     return dropdown;
 }

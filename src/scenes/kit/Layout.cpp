@@ -47,4 +47,11 @@ void PlaceAtEnd(engine::GameObject& control) {
     rt.anchoredPosition = {};
 }
 
+void PlaceAtStart(engine::GameObject& control) {
+    engine::RectTransform& rt = control.rectTransform();
+    rt.anchorMin = rt.anchorMax = {0, 0.5f};
+    rt.pivot = {0, 0.5f};
+    rt.anchoredPosition = {};
+}
+
 }  // namespace scenes::kit

@@ -26,5 +26,7 @@ engine::GameObject* MakeSpacer(engine::GameObject* column, float height);
 
 // Keeps the control's size and puts it at the middle of its parent's right edge (a toggle in a row).
 void PlaceAtEnd(engine::GameObject& control);
+// The same at the middle of its parent's left edge.
+void PlaceAtStart(engine::GameObject& control);
 
 }  // namespace scenes::kit

@@ -46,6 +46,7 @@ CardList MakeCardList(std::string name, engine::GameObject* parent, bool grid) {
 engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float height) {
     engine::GameObject* card = MakeObject(std::move(name), parent);
     card->rectTransform().sizeDelta = {theme::kButtonWidth, height};
+    card->rectTransform().contentInsideRect = true;
     auto* image = card->AddComponent<engine::Image>();
     image->color = theme::kSurface;
     image->cornerRadius = theme::kRadiusCard;

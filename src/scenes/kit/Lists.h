@@ -31,7 +31,9 @@ engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float
 CCanvasGridUI* MakeGrid(std::string name, engine::GameObject* parent, const Placement& place);
 
 // A horizontal scroll view whose content is a found-words list, laid out from its top-left corner, with
-// the theme's word buttons (the newest found word in the found colour).
+// the theme's word buttons (the newest found word in the found colour). The list reads its visible
+// height when it wakes: in a column, give the view its height (Placement{.size = {960, 600}}, or
+// FillRemainingHeight on the view), and the column places it before it wakes.
 CanvasWordsFoundContainer* MakeWordList(std::string viewName, engine::GameObject* parent,
                                         const Placement& place);
 

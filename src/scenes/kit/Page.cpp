@@ -64,4 +64,20 @@ Page MakePage(engine::GameObject& root, std::string_view titleId) {
     return page;
 }
 
+Page MakePlainPage(engine::GameObject& root) {
+    Page page;
+    page.root = &root;
+    page.navigator = MakeObject(std::string(MainMenu::kObjectName), &root)->AddComponent<MainMenu>();
+    page.canvas = MakeScreenCanvas(root);
+    engine::GameObject* background = MakeObject("Background", page.canvas);
+    Stretch(*background);
+    auto* backgroundImage = background->AddComponent<engine::Image>();
+    backgroundImage->color = theme::kBackground;
+    backgroundImage->raycastTarget = false;
+    page.content =
+        MakeColumn("Content", page.canvas, theme::kSpaceM,
+                   {theme::kScreenMargin, theme::kScreenMargin, theme::kScreenMargin, theme::kScreenMargin});
+    return page;
+}
+
 }  // namespace scenes::kit

@@ -36,4 +36,9 @@ struct Page {
 // Builds the skeleton in the scene's root; the title shows the text of `titleId`.
 Page MakePage(engine::GameObject& root, std::string_view titleId);
 
+// The skeleton of a page without a title bar (the main menu, which has no page to go back to): the
+// navigator, the canvas and background, and the content column over the whole screen inside the margins;
+// `back` and `title` stay null.
+Page MakePlainPage(engine::GameObject& root);
+
 }  // namespace scenes::kit

@@ -55,7 +55,7 @@ inline constexpr Color kLinkOnPaper = Color::FromRGBA8(44, 72, 120);
 // States.
 // The newest found word, on a word button (the found-words list's highlight colour).
 inline constexpr Color kFound = Color::FromRGBA8(255, 153, 91);
-// A die on the traced path; the typed word.
+// The die a trace has reached last; the word being traced.
 inline constexpr Color kSelected = kGreen;
 // Little time left.
 inline constexpr Color kWarning = kOrange;
