@@ -29,6 +29,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.headless = true;
         } else if (option == "--timing") {
             line.timing = true;
+        } else if (option == "--verbose") {
+            line.verbose = true;
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else if (option == "--script") {
@@ -80,13 +82,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
 
 std::string UsageText() {
     return "Usage: vorkal [options]\n"
-           "  --scene NAME      start on this scene (default: the main menu, or the play scene)\n"
-           "  --script FILE     play the script (see the README) and exit with its result\n"
+           "  --scene NAME      start on this scene (default: the main menu, or the play scene\n"
+           "                    \"boardgame\")\n"
+           "  --script FILE     play the script and exit with its result: 0 when every command ran, 1 when\n"
+           "                    one failed, 2 when it cannot be played (missing, a folder, no command)\n"
            "  --headless        no window: run the script on the headless backend\n"
-           "  --resources DIR   the game's data folder (default: the build's or the installed one)\n"
+           "  --resources DIR   the game's data folder (default: the build's, else\n"
+           "                    ../share/vorkal/resources or resources/ beside the program)\n"
            "  --store FILE      the settings file (default: settings.db in the user's data folder)\n"
-           "  --lang en|fr      the device language (default: the system's)\n"
+           "  --lang en|fr      the device language (default: the system's preferred language)\n"
            "  --seed N          random seed, for repeatable grids\n"
            "  --frames N        stop after N frames\n"
-           "  --timing          log the start-up time and frame times at the end\n";
+           "  --timing          print the start-up time and the CPU time per frame at the end\n"
+           "  --verbose         also log information lines (the grid chosen, the language, ...)\n"
+           "  --help            print this list\n";
 }

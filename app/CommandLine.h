@@ -1,7 +1,7 @@
 #pragma once
 // The desktop game's command line:
 //   vorkal [--headless] [--script FILE] [--scene NAME] [--resources DIR] [--store FILE] [--lang en|fr]
-//          [--seed N] [--frames N] [--timing] [--help]
+//          [--seed N] [--frames N] [--timing] [--verbose] [--help]
 
 #include <cstdint>
 #include <optional>
@@ -18,13 +18,15 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     // Stops an interactive run after this many frames (0 = until the window is closed).
     std::int64_t frames = 0;
-    // Logs the start-up time and frame-time figures when the run ends.
+    // Prints the start-up time and frame-time figures when the run ends.
     bool timing = false;
+    // Information lines go to the log too (a normal start shows warnings and errors only).
+    bool verbose = false;
     bool help = false;
 };
 
 // The options, or nothing with the reason in `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
 
-// What --help prints.
+// What --help prints; the README's list of options is the same text.
 std::string UsageText();

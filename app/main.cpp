@@ -9,18 +9,24 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "GameDataCheck.h"
+#include "ScriptFileCheck.h"
 #include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
+#include "engine/script/ScriptFile.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/store/InMemoryStore.h"
 #include "engine/store/JsonLinesAnalytics.h"
 #include "engine/store/SqliteStore.h"
+#include "scenes/Notice.h"
 #include "scenes/SceneRegistry.h"
 
 #ifdef VORKAL_HAS_SDL
@@ -65,6 +71,17 @@ fs::path ResourcesFolder(const CommandLine& line, const char* argv0) {
     return candidates.front();
 }
 
+// How to make the data this build reads.
+constexpr const char* kDataBuildHint = VORKAL_DATA_BUILD_HINT;
+
+// Says on screen and in the log that the game cannot be played, when its data is missing.
+void ReportMissingData(engine::Engine& engine, const std::string& notice) {
+    if (notice.empty())
+        return;
+    engine::LogError(notice);
+    scenes::ShowNotice(engine, notice);
+}
+
 // The scene to open: --scene, else the first scene the game has.
 std::string StartScene(const CommandLine& line, const engine::Engine& engine) {
     return line.scene.empty() ? std::string(scenes::FirstScene(engine)) : line.scene;
@@ -73,19 +90,22 @@ std::string StartScene(const CommandLine& line, const engine::Engine& engine) {
 // Plays the script; the start scene (when there is one) loads once the script's set-up commands (settings
 // it seeds, scenes it stubs) have run.
 int RunScript(engine::ScriptTarget& target, const std::string& scriptFile, const std::string& startScene) {
-    std::ifstream script(scriptFile);
-    if (!script) {
-        std::fprintf(stderr, "vorkal: cannot read the script %s\n", scriptFile.c_str());
+    std::string error;
+    const std::optional<std::string> text = engine::ReadScriptFile(scriptFile, error);
+    if (!text) {
+        std::fprintf(stderr, "vorkal: cannot read the script %s: %s\n", scriptFile.c_str(), error.c_str());
         return 2;
     }
+    std::istringstream script(*text);
     engine::ScriptRunner runner(target, {scenes::TracePathOnPlayGrid}, std::cout);
     runner.SetStartScene(startScene);
     return runner.Run(script, scriptFile);
 }
 
-int RunHeadless(const CommandLine& line, const fs::path& resources) {
+int RunHeadless(const CommandLine& line, const fs::path& resources, const std::string& dataNotice) {
     engine::HeadlessServices services(resources);
     services.log.echo = true;
+    services.log.echoFrom = line.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
     services.device.language = line.language.empty() ? "en" : line.language;
     services.random.Seed(line.seed.value_or(std::random_device{}()));
     engine::HeadlessApp app(services);
@@ -96,6 +116,7 @@ int RunHeadless(const CommandLine& line, const fs::path& resources) {
     const std::string scene = StartScene(line, app.engine());
     if (!app.engine().HasScene(scene) && !line.scene.empty())
         return std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str()), 2;
+    ReportMissingData(app.engine(), dataNotice);
     return RunScript(app, line.script, app.engine().HasScene(scene) ? scene : std::string());
 }
 
@@ -109,20 +130,23 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(index, values.size() - 1)];
 }
 
-void LogTiming(const engine::SdlApp& app) {
+// Asked for by --timing, so printed whatever the log shows.
+void PrintTiming(const engine::SdlApp& app) {
     const std::vector<double>& frames = app.frameCpuMs();
-    engine::LogInfo(
-        fmt::format("Timing: first frame drawn {:.1f} ms after start; {} frames, CPU per frame "
-                    "median {:.3f} ms, 99th percentile {:.3f} ms",
-                    app.firstFrameMs(), frames.size(), Percentile(frames, 0.5), Percentile(frames, 0.99)));
+    fmt::print(
+        "Timing: first frame drawn {:.1f} ms after start; {} frames, CPU per frame median {:.3f} ms, "
+        "99th percentile {:.3f} ms\n",
+        app.firstFrameMs(), frames.size(), Percentile(frames, 0.5), Percentile(frames, 0.99));
 }
 
-int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_t startedAt) {
+int RunWindowed(const CommandLine& line, const fs::path& resources, const std::string& dataNotice,
+                std::uint64_t startedAt) {
     engine::SdlServicesConfig config;
     config.resourcesDir = resources;
     config.language = line.language;
     config.seed = line.seed;
     config.virtualClock = !line.script.empty();
+    config.verbose = line.verbose;
 
     fs::path storeFile = line.store;
     if (storeFile.empty()) {
@@ -151,7 +175,8 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
     std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(services, options, error);
     if (!app) {
         std::fprintf(stderr,
-                     "vorkal: cannot open a window (%s); without a display, try: xvfb-run ./scripts/play\n",
+                     "vorkal: cannot open a window (%s); without a display, ./scripts/play runs the game "
+                     "under a virtual one (xvfb-run -a)\n",
                      error.c_str());
         return 1;
     }
@@ -163,12 +188,13 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, std::uint64_
         std::fprintf(stderr, "vorkal: no scene named %s\n", scene.c_str());
         return 2;
     }
+    ReportMissingData(app->engine(), dataNotice);
     if (line.script.empty())
         app->engine().LoadSceneNow(scene);
     const int result = line.script.empty() ? app->Run(line.frames)
                                            : RunScript(*app, line.script, hasScene ? scene : std::string());
     if (line.timing)
-        LogTiming(*app);
+        PrintTiming(*app);
     return result;
 }
 
@@ -190,6 +216,13 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    // Before anything opens: a script that cannot be played is the whole answer.
+    if (!line->script.empty()) {
+        if (const std::string problem = ScriptFileProblem(line->script); !problem.empty()) {
+            std::fprintf(stderr, "vorkal: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     // Dates follow the user's locale; numbers keep the C locale, which the data files are written in.
     std::setlocale(LC_TIME, "");
     const fs::path resources = ResourcesFolder(*line, argv[0]);
@@ -198,13 +231,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorkal: no resources folder at %s\n", resources.string().c_str());
         return 2;
     }
+    const std::string dataNotice = MissingGameDataNotice(resources, kDataBuildHint);
     // A scripted run is a test: a scene that misses a reference fails it.
     if (!line->script.empty())
         engine::SetMissingReferencesAreErrors(true);
     if (line->headless)
-        return RunHeadless(*line, resources);
+        return RunHeadless(*line, resources, dataNotice);
 #ifdef VORKAL_HAS_SDL
-    const int result = RunWindowed(*line, resources, startedAt);
+    const int result = RunWindowed(*line, resources, dataNotice, startedAt);
     engine::SdlQuit();
     return result;
 #else

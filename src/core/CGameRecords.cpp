@@ -49,15 +49,17 @@ int CGameRecords::ChooseSlot(const TopTen& slots, int NewScore) {
 int CGameRecords::UpdateAtTimeOver(const FinishedGame& game) {
     if (game.m_Score <= 0)
         return -1;
-    AddToTotals(game.m_Score, game.m_NbWordsFound);
-
-    const int slot = ChooseSlot(ReadTopTen(), game.m_Score);
-    if (slot < 0)
-        return -1;
-    CHighScore record;
-    record.Set(game.m_GridFile, game.m_GridNumInFile, game.m_Language, game.m_Letters, game.m_Score,
-               game.m_NbWordsFound, game.m_GameLength, settings::Read(settings::kLettersOrientation),
-               settings::Read(settings::kWordLengthMin), settings::Read(settings::kConjugatedForms));
-    settings::WriteTopGame(slot, record.GetString());
-    return slot;
+    int slot = -1;
+    const bool kept = settings::WriteTogether("the game's result", [&] {
+        AddToTotals(game.m_Score, game.m_NbWordsFound);
+        slot = ChooseSlot(ReadTopTen(), game.m_Score);
+        if (slot < 0)
+            return;
+        CHighScore record;
+        record.Set(game.m_GridFile, game.m_GridNumInFile, game.m_Language, game.m_Letters, game.m_Score,
+                   game.m_NbWordsFound, game.m_GameLength, settings::Read(settings::kLettersOrientation),
+                   settings::Read(settings::kWordLengthMin), settings::Read(settings::kConjugatedForms));
+        settings::WriteTopGame(slot, record.GetString());
+    });
+    return kept ? slot : -1;
 }

@@ -34,8 +34,9 @@ public:
     using TopTen = std::array<CHighScore, settings::kTopGameSlots>;
 
     // A game that scored is added to the totals and, if it ranks, written to its slot with the current
-    // orientation, minimum length and conjugated-forms settings and the date and time of now. A game with a
-    // score of 0 or less changes nothing. Returns the slot written, or -1.
+    // orientation, minimum length and conjugated-forms settings and the date and time of now, all in one
+    // transaction: a kill or a full disk leaves either the whole result or nothing of it. A game with a
+    // score of 0 or less changes nothing. Returns the slot written, or -1 (also when nothing was kept).
     static int UpdateAtTimeOver(const FinishedGame& game);
 
     // Adds one game, its words and its score to the three totals (only for a score above 0).

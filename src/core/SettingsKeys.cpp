@@ -1,5 +1,7 @@
 #include "core/SettingsKeys.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/Services.h"
 
 namespace settings {
@@ -16,7 +18,12 @@ std::string TopGameKey(int slot) {
 
 int Read(const IntKey& key) {
     engine::KeyValueStore* store = Store();
-    return store ? store->GetInt(key.name, key.defaultValue) : key.defaultValue;
+    const int value = store ? store->GetInt(key.name, key.defaultValue) : key.defaultValue;
+    if (value >= key.minValue && value <= key.maxValue)
+        return value;
+    engine::LogWarning(fmt::format("Settings store: {} holds {}, outside {} to {}; using {}", key.name, value,
+                                   key.minValue, key.maxValue, key.defaultValue));
+    return key.defaultValue;
 }
 
 void Write(const IntKey& key, int value) {
@@ -57,6 +64,15 @@ void WriteTopGame(int slot, std::string_view record) {
 void EraseAll() {
     if (engine::KeyValueStore* store = Store())
         store->DeleteAll();
+}
+
+bool WriteTogether(std::string_view what, const std::function<void()>& writes) {
+    engine::KeyValueStore* store = Store();
+    if (!store) {
+        writes();
+        return true;
+    }
+    return store->RunTransaction(what, writes);
 }
 
 }  // namespace settings

@@ -2,6 +2,8 @@
 // Every key of the settings store with its default at each read. Callers read and write through these
 // helpers, so no key or default is spelt twice.
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,10 @@ namespace settings {
 struct IntKey {
     std::string_view name;
     int defaultValue;
+    // The values the game ever stores. Anything else comes from a damaged store and reads as the default,
+    // with a warning.
+    int minValue = std::numeric_limits<int>::min();
+    int maxValue = std::numeric_limits<int>::max();
 };
 
 // A text setting whose default is the same at every read.
@@ -19,12 +25,12 @@ struct TextKey {
     std::string_view defaultValue;
 };
 
-// Length of a game in seconds.
-inline constexpr IntKey kGameLength{"SettingGameLength", 180};
+// Length of a game in seconds: the settings page offers 1 to 8 minutes.
+inline constexpr IntKey kGameLength{"SettingGameLength", 180, 60, 480};
 // 0 = letters upright; above 0 = each letter at a random quarter turn.
 inline constexpr IntKey kLettersOrientation{"SettingLettersOrientation", 0};
 // Minimum length of a word that counts: 3, 4 or 5.
-inline constexpr IntKey kWordLengthMin{"SettingWordLengthMin", 3};
+inline constexpr IntKey kWordLengthMin{"SettingWordLengthMin", 3, 3, 5};
 // Order of the found-words list: 0 input, 1 alphabetical, 2 length; anything else reads as input.
 inline constexpr IntKey kSortingMethod{"SettingSortingMethod", 0};
 // 1 = sound effects on; any other value off.
@@ -57,5 +63,7 @@ std::string ReadTopGame(int slot);
 void WriteTopGame(int slot, std::string_view record);
 // Erases every key; each then reads its default again.
 void EraseAll();
+// Runs `writes` as one transaction of the store: all of them are kept or none (logged once, naming `what`).
+bool WriteTogether(std::string_view what, const std::function<void()>& writes);
 
 }  // namespace settings

@@ -40,9 +40,13 @@ public:
     }
 
     // Registers a listener whose connection `owner` keeps: it is disconnected when `owner` is destroyed.
-    // `owner` is the component whose handler the listener calls.
+    // `owner` is the component whose handler the listener calls; while it is disabled (a component whose
+    // scene left a required reference unset turns itself off) the listener is not called.
     void AddListener(Component& owner, Listener listener) {
-        owner.KeepConnection(Connect(std::move(listener)));
+        owner.KeepConnection(Connect([&owner, listener = std::move(listener)](Args... args) {
+            if (owner.enabled())
+                listener(args...);
+        }));
     }
 
     // Disconnects every listener.

@@ -146,15 +146,30 @@ void CCanvasGridUI::Init() {
             const LetterImage shown = LetterImageFor(LetterAt(k), underline);
             ApplySprite(die, shown.spritePath);
 
-            const auto corners = t.GetWorldCorners();
-            const engine::Vec3 worldCentre = (corners[0] + corners[2]) * 0.5f;
-            const engine::Vec3 extent{std::fabs(corners[2].x - corners[0].x),
-                                      std::fabs(corners[2].y - corners[0].y), 0};
-            const engine::Vec2 centre = t.WorldToScreenPoint(worldCentre);
-            const engine::Vec2 size = t.WorldToScreenPoint(extent) - t.WorldToScreenPoint({0, 0, 0});
-            m_CellsArray[static_cast<std::size_t>(k)].Set(die, c, r, shown.letter, centre, size, turn);
+            CCell& cell = m_CellsArray[static_cast<std::size_t>(k)];
+            cell.Set(die, c, r, shown.letter, {}, {}, turn);
+            MeasureCell(cell);
         }
     }
+}
+
+void CCanvasGridUI::MeasureCell(CCell& cell) {
+    if (!cell.m_Die)
+        return;
+    const engine::RectTransform& t = cell.m_Die->rectTransform();
+    const auto corners = t.GetWorldCorners();
+    const engine::Vec3 worldCentre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vec3 extent{std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y),
+                              0};
+    cell.m_CenterPosition = t.WorldToScreenPoint(worldCentre);
+    cell.m_Size = t.WorldToScreenPoint(extent) - t.WorldToScreenPoint({0, 0, 0});
+}
+
+void CCanvasGridUI::MeasureCells() {
+    if (!m_InitReady)
+        return;
+    for (CCell& cell : m_CellsArray)
+        MeasureCell(cell);
 }
 
 void CCanvasGridUI::ShowLetter(int k) {
@@ -188,8 +203,11 @@ void CCanvasGridUI::RandomLettersOrientation() {
 CCell* CCanvasGridUI::GetCell(engine::Vec3 posScreenSpace, bool InteriorMargins) {
     if (!m_InitReady)
         return nullptr;
+    // The screen may have changed since the layout (a resized window, another density, a moved or turned
+    // canvas): a touch is matched against where each die is drawn now.
+    MeasureCells();
     for (CCell& cell : m_CellsArray) {
-        if (cell.IsInside(posScreenSpace.xy(), InteriorMargins))
+        if (cell.IsInsideDrawnDie(posScreenSpace.xy(), InteriorMargins))
             return &cell;
     }
     return nullptr;
@@ -200,7 +218,7 @@ void CCanvasGridUI::ResetAllCellsStatus() {
         cell.SetStatus(CCell::ECellStatus::Default);
 }
 
-std::optional<std::vector<engine::Vec2>> CCanvasGridUI::FindPathCentres(std::string_view word) const {
+std::optional<std::vector<int>> CCanvasGridUI::FindPath(std::string_view word) const {
     if (!m_InitReady || word.empty() || word.size() > m_CellsArray.size())
         return std::nullopt;
     std::vector<int> path;
@@ -226,12 +244,19 @@ std::optional<std::vector<engine::Vec2>> CCanvasGridUI::FindPathCentres(std::str
         return false;
     };
     for (int k = 0; k < kCellCount; ++k) {
-        if (extend(extend, k)) {
-            std::vector<engine::Vec2> centres;
-            for (int index : path)
-                centres.push_back(m_CellsArray[static_cast<std::size_t>(index)].m_CenterPosition);
-            return centres;
-        }
+        if (extend(extend, k))
+            return path;
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<engine::Vec2>> CCanvasGridUI::FindPathCentres(std::string_view word) {
+    const std::optional<std::vector<int>> path = FindPath(word);
+    if (!path)
+        return std::nullopt;
+    MeasureCells();
+    std::vector<engine::Vec2> centres;
+    for (int index : *path)
+        centres.push_back(m_CellsArray[static_cast<std::size_t>(index)].m_CenterPosition);
+    return centres;
 }

@@ -55,11 +55,16 @@ public:
     // Draws a new quarter turn for every die.
     void RandomLettersOrientation();
     // The die under a screen position, the first in index order; null when none (or before the layout).
+    // Each die is matched where it is drawn at the time of the call, not where it was laid out.
     CCell* GetCell(engine::Vec3 posScreenSpace, bool InteriorMargins);
     void ResetAllCellsStatus();
-    // Screen centres of a path of neighbouring dice, each used once, spelling `word`; nothing when the grid
-    // has no such path. Scripts trace words with it.
-    std::optional<std::vector<engine::Vec2>> FindPathCentres(std::string_view word) const;
+    // Measures every cell's screen centre and size again from its die as drawn now.
+    void MeasureCells();
+    // Indices of a path of neighbouring dice, each used once, spelling `word`; nothing when the grid has
+    // no such path.
+    std::optional<std::vector<int>> FindPath(std::string_view word) const;
+    // The screen centres, as drawn now, of the dice of FindPath(word). Scripts trace words with it.
+    std::optional<std::vector<engine::Vec2>> FindPathCentres(std::string_view word);
 
     bool m_FirstUpdate = true;
     bool m_InitReady = false;
@@ -94,5 +99,7 @@ private:
     char LetterAt(int k) const;
     // Sets die k's sprite and its cell's letter from character k of m_Letters.
     void ShowLetter(int k);
+    // The cell's screen centre and size from its die's world corners, through the die's canvas.
+    static void MeasureCell(CCell& cell);
     float CanvasScaleFactor() const;
 };

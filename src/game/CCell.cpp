@@ -1,7 +1,10 @@
 #include "game/CCell.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 engine::Color CCell::StatusColor(ECellStatus status) {
     switch (status) {
@@ -34,6 +37,25 @@ bool CCell::IsInside(engine::Vec2 V, bool InteriorMargins) const {
     const float halfHeight = m_Size.y * 0.5f * margin;
     return m_CenterPosition.x - halfWidth <= V.x && V.x <= m_CenterPosition.x + halfWidth &&
            m_CenterPosition.y - halfHeight <= V.y && V.y <= m_CenterPosition.y + halfHeight;
+}
+
+bool CCell::IsInsideDrawnDie(engine::Vec2 V, bool InteriorMargins) const {
+    if (!m_Die)
+        return IsInside(V, InteriorMargins);
+    const engine::RectTransform& t = m_Die->rectTransform();
+    engine::Vec2 local;
+    if (!t.ScreenPointToLocalPoint(V, local))
+        return false;
+    const engine::Rect r = t.rect();
+    const float margin = InteriorMargins ? kInteriorMargin : 1.0f;
+    const float halfWidth = std::fabs(r.width) * 0.5f * margin;
+    const float halfHeight = std::fabs(r.height) * 0.5f * margin;
+    // Mapping the point back through the die's placement rounds: a point on an edge stays on it.
+    const float eps = 1e-4f * (1 + halfWidth + halfHeight);
+    const engine::Vec2 centre = r.center();
+    const float dx = std::fabs(local.x - centre.x);
+    const float dy = std::fabs(local.y - centre.y);
+    return dx <= halfWidth + eps && dy <= halfHeight + eps;
 }
 
 void CCell::SetStatus(ECellStatus newStatus) {

@@ -22,8 +22,12 @@ public:
              engine::Vec2 size, int Angle);
 
     // Whether a screen point lies on the die (edges included); with interior margins only the central
-    // 65 % of its width and height counts.
+    // 65 % of its width and height counts. Uses the stored centre and size.
     bool IsInside(engine::Vec2 V, bool InteriorMargins) const;
+    // The same test against the die as it is drawn now: the point is taken into the die's own rectangle,
+    // so it holds whatever moved, scaled or turned the die or its canvas since the layout (a resized
+    // window, a screen of another density, a turned grid). A cell without a die uses IsInside.
+    bool IsInsideDrawnDie(engine::Vec2 V, bool InteriorMargins) const;
 
     // Tints the die's letter image.
     void SetStatus(ECellStatus newStatus);
@@ -35,7 +39,8 @@ public:
     int m_j = 0;
     // The die's UI object; owned by the grid display's object tree.
     engine::GameObject* m_Die = nullptr;
-    // Centre and size in screen coordinates, the same as touch positions.
+    // Centre and size in screen coordinates, the same as touch positions; measured again by the grid
+    // whenever it looks up a die, since the screen may have changed since the layout.
     engine::Vec2 m_CenterPosition;
     engine::Vec2 m_Size;
     // Quarter turns, 0 to 3.

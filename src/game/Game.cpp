@@ -354,6 +354,10 @@ void Game::OnDebugStop() {
 }
 
 void Game::OnContinueAfterTimeOver() {
+    // The game goes on: the last word's message and definition belong to the game that ended.
+    m_UITextMessage->SetText("");
+    m_UITextDefinition->SetText("");
+    m_LastValidWord.clear();
     SetState(State::Continuing);
 }
 

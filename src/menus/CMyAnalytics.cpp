@@ -33,8 +33,8 @@ const char* LanguageCode(int gridLanguage) {
 
 engine::AnalyticsParameters CMyAnalytics::TimeIsUpParameters(int Score, int NbWordsFound, int GridLanguage) {
     return {
-        {"points", std::to_string(Score)},
-        {"words", std::to_string(NbWordsFound)},
+        {"points", std::int64_t{Score}},
+        {"words", std::int64_t{NbWordsFound}},
         {"rot", settings::Read(settings::kLettersOrientation) <= 0 ? "v" : "r"},
         {"min", LetterAfterA(settings::Read(settings::kWordLengthMin))},
         {"len", LetterAfterA(settings::Read(settings::kGameLength) / 60)},

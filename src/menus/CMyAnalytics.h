@@ -8,9 +8,9 @@
 
 class CMyAnalytics {
 public:
-    // The event's six parameters, in order: "points", "words", "rot" (v/r), "min" and "len" (one letter
-    // each, 'A' + value) and "lng" (fr/ent/ens/un). The three settings are read from the store now.
-    // `GridLanguage` is the EDictionary value of the grid played.
+    // The event's six parameters, in order: "points" and "words" (whole numbers), "rot" (v/r), "min" and
+    // "len" (one letter each, 'A' + value) and "lng" (fr/ent/ens/un). The three settings are read from the
+    // store now. `GridLanguage` is the EDictionary value of the grid played.
     static engine::AnalyticsParameters TimeIsUpParameters(int Score, int NbWordsFound, int GridLanguage);
 
     static void FireEventTimeIsUp(int Score, int NbWordsFound, int GridLanguage);

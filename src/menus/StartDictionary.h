@@ -11,5 +11,7 @@ CGlobalVar::EDictionary StoredDictionaryOr(int stored, CGlobalVar::EDictionary f
 
 // The dictionary choice the main menu makes each time it opens, and the app once at start-up whatever
 // scene it opens on: the device decides the first-run default, the stored setting decides afterwards, and
-// the choice is written back so that the first run keeps it.
+// the choice is written back so that the first run keeps it. A stored value that names no dictionary (7, -1:
+// only a damaged store holds one) is not read as French, as the grid loader would read it, but gives the
+// device's choice, which is then written back in its place.
 void ChooseDictionaryAtStart();

@@ -95,6 +95,9 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
     screen.touchToStart =
         MakeButton("UIButtonTouchOnStart", canvas, At({540, 960}, {1080, 1920}), engine::Color::Clear());
     game.m_UIButtonTouchOnStart = &screen.touchToStart->gameObject();
+    // The pause button stays over the screen-wide button, so that a tap on it never starts the game: while
+    // the board waits it does nothing (there is nothing to pause yet).
+    screen.pause->gameObject().SetAsLastSibling();
     return screen;
 }
 

@@ -56,3 +56,31 @@ TEST_F(SettingsKeysTest, TopGameSlotsAreNamedByTheirDigit) {
 }
 
 }  // namespace
+
+// Only a damaged store holds a game length or a minimum word length the settings page never offers (1 to
+// 8 minutes, 3 to 5 letters): such a value reads as the default, with one warning a read.
+TEST_F(SettingsKeysTest, OutOfRangeGameLengthAndMinimumLengthReadAsTheDefault) {
+    struct Case {
+        settings::IntKey key;
+        int stored;
+        int read;
+    };
+    const Case cases[] = {
+        {settings::kGameLength, 60, 60},   {settings::kGameLength, 480, 480},
+        {settings::kGameLength, 200, 200}, {settings::kGameLength, 0, 180},
+        {settings::kGameLength, -60, 180}, {settings::kGameLength, 59, 180},
+        {settings::kGameLength, 481, 180}, {settings::kGameLength, 2147483647, 180},
+        {settings::kWordLengthMin, 3, 3},  {settings::kWordLengthMin, 5, 5},
+        {settings::kWordLengthMin, 2, 3},  {settings::kWordLengthMin, 6, 3},
+        {settings::kWordLengthMin, 99, 3}, {settings::kWordLengthMin, -2147483647 - 1, 3},
+    };
+    for (const Case& c : cases) {
+        services.log.lines.clear();
+        settings::Write(c.key, c.stored);
+        EXPECT_EQ(settings::Read(c.key), c.read) << c.key.name << " " << c.stored;
+        EXPECT_EQ(services.log.Count(engine::LogLevel::Warning), c.read == c.stored ? 0u : 1u)
+            << c.key.name << " " << c.stored;
+        // The stored value itself is left as it is.
+        EXPECT_EQ(services.store().GetInt(c.key.name, 0), c.stored);
+    }
+}

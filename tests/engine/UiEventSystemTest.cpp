@@ -297,6 +297,20 @@ TEST_F(EventSystemTest, ListenerOwnedByADestroyedComponentIsNotCalled) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, ListenerOwnedByADisabledComponentIsNotCalledUntilItIsEnabledAgain) {
+    // A component left half-wired by its scene turns itself off; the buttons bound to it must not reach it.
+    int clicks = 0;
+    Button* button = AddButton(canvasObject, "Button", {0, 0}, {200, 100});
+    auto* handler = GameObject::Create("Game")->AddComponent<SelfDestroyer>();
+    button->onClick.AddListener(*handler, [&clicks] { ++clicks; });
+    handler->SetEnabled(false);
+    app.Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    handler->SetEnabled(true);
+    app.Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, RawPointerStaysReadableOverTheUi) {
     int clicks = 0;
     AddButton(canvasObject, "Button", {0, 0}, {200, 100}, &clicks);

@@ -260,6 +260,65 @@ TEST_F(CCanvasGridUITest, ASharedEdgeGoesToTheLowerIndex) {
     EXPECT_EQ(grid->GetCell(kScreenCentre, false), &Cell(1, 1));
 }
 
+// What moves the drawn dice after the layout: the screen, its density, the grid's own turn and scale.
+struct RedrawCase {
+    const char* name;
+    engine::Vec2 screen;
+    float canvasScale;
+    float gridTurn;
+    float gridScale;
+};
+
+[[maybe_unused]] void PrintTo(const RedrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CCanvasGridUIRedrawTest : public GridSceneTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(CCanvasGridUIRedrawTest, TouchesMatchTheDiceWhereTheyAreDrawnNow) {
+    const RedrawCase& c = GetParam();
+    BuildGrid([](CCanvasGridUI& g) { g.m_Letters = kLetters; });
+    app.Frame();
+    const Vec2 laidOut = Cell(0, 0).m_CenterPosition;
+
+    services.device.width = static_cast<int>(c.screen.x);
+    services.device.height = static_cast<int>(c.screen.y);
+    canvas->SetScaleFactor(c.canvasScale);
+    grid->rectTransform().localRotationZ = c.gridTurn;
+    grid->rectTransform().localScale = {c.gridScale, c.gridScale, 1};
+    app.Frame();
+
+    for (int k = 0; k < 16; ++k) {
+        CCell& cell = grid->m_CellsArray[static_cast<std::size_t>(k)];
+        SCOPED_TRACE("die " + std::to_string(k));
+        // Where the die is drawn: its rectangle's world corners, which are screen pixels on this canvas.
+        const auto corners = cell.m_Die->rectTransform().GetWorldCorners();
+        const Vec2 centre = ((corners[0] + corners[2]) * 0.5f).xy();
+        // 70 % of the way from the centre to the middle of the die's drawn right edge.
+        const Vec2 rightEdge = ((corners[2] + corners[3]) * 0.5f).xy();
+        const Vec2 nearEdge = centre + (rightEdge - centre) * 0.7f;
+        EXPECT_EQ(grid->GetCell({centre.x, centre.y, 0}, true), &cell);
+        EXPECT_EQ(grid->GetCell({nearEdge.x, nearEdge.y, 0}, false), &cell);
+        EXPECT_NE(grid->GetCell({nearEdge.x, nearEdge.y, 0}, true), &cell);
+        // The cell's screen data follow the die, for whoever reads them (the script's word tracer).
+        EXPECT_NEAR(cell.m_CenterPosition.x, centre.x, 1e-2);
+        EXPECT_NEAR(cell.m_CenterPosition.y, centre.y, 1e-2);
+    }
+    EXPECT_NE(Cell(0, 0).m_CenterPosition, laidOut);
+    auto path = grid->FindPathCentres("ABFE");
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ((*path)[3], Cell(0, 1).m_CenterPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CCanvasGridUIRedrawTest,
+    ::testing::Values(RedrawCase{"ResizedToLandscape", {1920, 1080}, 1, 0, 1},
+                      RedrawCase{"DenserScreen", {2160, 3840}, 2, 0, 1},
+                      RedrawCase{"TurnedGrid", {1080, 1920}, 1, 30, 1},
+                      RedrawCase{"ShrunkGridOnASmallerScreen", {720, 1280}, 1, 0, 0.6f},
+                      RedrawCase{"TurnedScaledGridOnADenserScreen", {1440, 2560}, 1.5f, -90, 0.8f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CCanvasGridUITest, TintsAndResetsDice) {
     BuildGrid();
     app.Frame();

@@ -16,7 +16,7 @@ protected:
 
     // A running countdown with `ms` left, its seconds brought up to date.
     CCountdown RunningAt(int ms) {
-        settings::Write(settings::kGameLength, 600);
+        settings::Write(settings::kGameLength, 480);
         CCountdown countdown;
         countdown.Resume();
         countdown.DebugSetRemainingMilliseconds(ms);
@@ -110,12 +110,15 @@ TEST_F(CCountdownTest, FrameIncrementDropsTheFractionOfAMillisecond) {
 }
 
 // The store may hold any number; the countdown neither overflows nor goes below zero.
+// Only a damaged store holds such lengths: they read as the default three minutes.
 TEST_F(CCountdownTest, OutlandishGameLengthsStayInRange) {
     settings::Write(settings::kGameLength, -5);
-    EXPECT_TRUE(CCountdown().IsTimeOver());
+    EXPECT_EQ(CCountdown().m_RemainingMilliseconds, 180000);
     settings::Write(settings::kGameLength, INT_MAX);
+    EXPECT_EQ(CCountdown().GetString(), "3:00");
+    // The arithmetic stays in range at the extremes all the same.
     CCountdown longest;
-    EXPECT_EQ(longest.m_RemainingMilliseconds, INT_MAX);
+    longest.DebugSetRemainingMilliseconds(INT_MAX);
     longest.Resume();
     longest.Update(INT_MIN);
     EXPECT_EQ(longest.m_RemainingMilliseconds, INT_MAX);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/SettingsKeys.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/CCanvasGridUI.h"
 #include "game/CCountdown.h"
 #include "game/CGrid.h"
 #include "game/PlaySceneFixture.h"
@@ -257,7 +259,7 @@ TEST_F(GameTest, TimeOverWithAScoreGrowsTheTotalsAndWritesTheRecord) {
     EXPECT_EQ(services.analytics.events[0].name, "timeIsUp");
     EXPECT_EQ(services.analytics.events[0].parameters,
               (engine::AnalyticsParameters{
-                  {"points", "3"}, {"words", "2"}, {"rot", "v"}, {"min", "D"}, {"len", "D"}, {"lng", "fr"}}));
+                  {"points", 3}, {"words", 2}, {"rot", "v"}, {"min", "D"}, {"len", "D"}, {"lng", "fr"}}));
 }
 
 TEST_F(GameTest, TimeOverWithoutScoreWritesNothingButSendsTheEvent) {
@@ -271,7 +273,7 @@ TEST_F(GameTest, TimeOverWithoutScoreWritesNothingButSendsTheEvent) {
     EXPECT_EQ(services.review.requests, 0);
     ASSERT_EQ(services.analytics.events.size(), 1u);
     EXPECT_EQ(services.analytics.events[0].parameters.front(),
-              (std::pair<std::string, std::string>{"points", "0"}));
+              (std::pair<std::string, engine::AnalyticsValue>{"points", 0}));
     EXPECT_TRUE(g.m_DlgResult->activeSelf());
 }
 
@@ -360,6 +362,45 @@ TEST_F(GameTest, ContinuingScoresWithoutTimeAndShowsTheSolutionsButton) {
     EXPECT_TRUE(solutions->DlgIsActive());
     for (const std::string& word : g.m_Grid->m_Solutions)
         EXPECT_TRUE(solutions->m_WordsFound->WasWordAlreadyFound(word)) << word;
+}
+
+TEST_F(GameTest, AfterTheScreenChangesMidGameTracingFollowsTheDrawnDice) {
+    Game& g = StartGame();
+    CCanvasGridUI& grid = *g.m_GridCanvasUI;
+    const std::optional<std::vector<int>> path = grid.FindPath("CHAT");
+    ASSERT_TRUE(path.has_value());
+    std::vector<engine::Vec2> laidOut;
+    for (int k : *path)
+        laidOut.push_back(grid.m_CellsArray[static_cast<std::size_t>(k)].m_CenterPosition);
+    auto trace = [&](const std::vector<engine::Vec2>& points) {
+        app.PointerDown(points.front());
+        app.Frame();
+        for (const engine::Vec2& p : points) {
+            app.PointerMove(p);
+            app.Frame();
+        }
+        app.PointerUp();
+        app.Frame();
+    };
+
+    // A window dragged wide: the grid is drawn smaller, right of where it was, with no die left there.
+    services.device.width = 2400;
+    services.device.height = 1080;
+    app.Frame();
+    std::vector<engine::Vec2> drawn;
+    for (int k : *path) {
+        const auto corners =
+            grid.m_CellsArray[static_cast<std::size_t>(k)].m_Die->rectTransform().GetWorldCorners();
+        drawn.push_back(((corners[0] + corners[2]) * 0.5f).xy());
+    }
+    ASSERT_GT(drawn.front().x - laidOut.front().x, 200);
+
+    trace(laidOut);
+    EXPECT_EQ(g.m_NbWordsFound, 0);
+    EXPECT_EQ(g.m_UITextMessage->text(), "");
+    trace(drawn);
+    EXPECT_EQ(g.m_NbWordsFound, 1);
+    EXPECT_EQ(g.m_UITextMessage->text(), "CHAT");
 }
 
 TEST_F(GameTest, ReplayKeepsTheGridsOwnDictionary) {

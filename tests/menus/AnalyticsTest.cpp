@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,21 +36,21 @@ TEST_F(AnalyticsTest, TimeIsUpDescribesTheGameAndTheSettingsInOrder) {
          0,
          0,
          1,
-         {{"points", "0"}, {"words", "0"}, {"rot", "v"}, {"min", "D"}, {"len", "D"}, {"lng", "ent"}}},
+         {{"points", 0}, {"words", 0}, {"rot", "v"}, {"min", "D"}, {"len", "D"}, {"lng", "ent"}}},
         {1,
          5,
          480,
          57,
          23,
          0,
-         {{"points", "57"}, {"words", "23"}, {"rot", "r"}, {"min", "F"}, {"len", "I"}, {"lng", "fr"}}},
+         {{"points", 57}, {"words", 23}, {"rot", "r"}, {"min", "F"}, {"len", "I"}, {"lng", "fr"}}},
         {-1,
          4,
          60,
          9,
          3,
          2,
-         {{"points", "9"}, {"words", "3"}, {"rot", "v"}, {"min", "E"}, {"len", "B"}, {"lng", "ens"}}},
+         {{"points", 9}, {"words", 3}, {"rot", "v"}, {"min", "E"}, {"len", "B"}, {"lng", "ens"}}},
         // Seconds that are not whole minutes round down; an unknown grid language is "un".
         {2,
          3,
@@ -57,7 +58,7 @@ TEST_F(AnalyticsTest, TimeIsUpDescribesTheGameAndTheSettingsInOrder) {
          1,
          1,
          7,
-         {{"points", "1"}, {"words", "1"}, {"rot", "r"}, {"min", "D"}, {"len", "B"}, {"lng", "un"}}},
+         {{"points", 1}, {"words", 1}, {"rot", "r"}, {"min", "D"}, {"len", "B"}, {"lng", "un"}}},
     };
     for (const Case& c : cases) {
         settings::Write(settings::kLettersOrientation, c.orientation);
@@ -69,17 +70,18 @@ TEST_F(AnalyticsTest, TimeIsUpDescribesTheGameAndTheSettingsInOrder) {
 
 TEST_F(AnalyticsTest, DefaultsGiveAThreeMinuteGameOfThreeLetterWords) {
     const AnalyticsParameters p = CMyAnalytics::TimeIsUpParameters(4, 2, 0);
-    EXPECT_EQ(p[2], (std::pair<std::string, std::string>{"rot", "v"}));
-    EXPECT_EQ(p[3], (std::pair<std::string, std::string>{"min", "D"}));
-    EXPECT_EQ(p[4], (std::pair<std::string, std::string>{"len", "D"}));
+    EXPECT_EQ(p[2], (std::pair<std::string, engine::AnalyticsValue>{"rot", "v"}));
+    EXPECT_EQ(p[3], (std::pair<std::string, engine::AnalyticsValue>{"min", "D"}));
+    EXPECT_EQ(p[4], (std::pair<std::string, engine::AnalyticsValue>{"len", "D"}));
 }
 
+// Out-of-range values of a damaged store read as the defaults (3 letters, 3 minutes).
 TEST_F(AnalyticsTest, DamagedSettingStillGivesOneCharacter) {
-    settings::Write(settings::kWordLengthMin, 168);  // 'A' + 168 = U+00E9
-    settings::Write(settings::kGameLength, -6000);   // no character below 0
+    settings::Write(settings::kWordLengthMin, 168);
+    settings::Write(settings::kGameLength, -6000);
     const AnalyticsParameters p = CMyAnalytics::TimeIsUpParameters(1, 1, 0);
-    EXPECT_EQ(p[3].second, "é");
-    EXPECT_EQ(p[4].second, "");
+    EXPECT_EQ(p[3].second, engine::AnalyticsValue("D"));
+    EXPECT_EQ(p[4].second, engine::AnalyticsValue("D"));
 }
 
 struct FakeGrid {
@@ -125,12 +127,13 @@ TEST_F(JsonLinesAnalyticsTest, AppendsOneLinePerEventNextToTheStore) {
     const std::filesystem::path file = engine::JsonLinesAnalytics::BesideStore(folder / "settings.db");
     EXPECT_EQ(file, folder / "analytics.jsonl");
     engine::JsonLinesAnalytics analytics(file);
-    analytics.LogEvent("timeIsUp", {{"points", "12"}, {"words", "7"}});
+    analytics.LogEvent("timeIsUp", {{"points", 12}, {"words", -7}, {"rot", "v"}, {"n", "12"}});
     services.clock.now.second = 5;
     analytics.LogEvent("other", {});
+    // Numbers stay numbers; a text that reads like one stays a text.
     EXPECT_EQ(ReadAll(file),
-              "{\"time\":\"2026-12-23T12:00:00\",\"event\":\"timeIsUp\",\"parameters\":{\"points\":\"12\","
-              "\"words\":\"7\"}}\n"
+              "{\"time\":\"2026-12-23T12:00:00\",\"event\":\"timeIsUp\",\"parameters\":{\"points\":12,"
+              "\"words\":-7,\"rot\":\"v\",\"n\":\"12\"}}\n"
               "{\"time\":\"2026-12-23T12:00:05\",\"event\":\"other\",\"parameters\":{}}\n");
     EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 0u);
 }
@@ -168,6 +171,25 @@ TEST_F(JsonLinesAnalyticsTest, FailedWriteIsLoggedOnceAndLaterEventsStillLand) {
     analytics.LogEvent("kept", {{"k", "v"}});
     EXPECT_EQ(ReadAll(missing),
               "{\"time\":\"2026-12-23T12:00:00\",\"event\":\"kept\",\"parameters\":{\"k\":\"v\"}}\n");
+}
+
+// A long play keeps the newest events in two files of bounded size, instead of one that grows forever.
+TEST_F(JsonLinesAnalyticsTest, TheFileIsRotatedBeforeItOutgrowsItsLimit) {
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    const std::filesystem::path older = folder / "analytics.jsonl.1";
+    const auto lineOf = [](int n) {
+        return engine::JsonLinesAnalytics::ToJson("2026-12-23T12:00:00", "e",
+                                                  {{"n", fmt::format("{:02}", n)}}) +
+               "\n";
+    };
+    // Room for three lines a file.
+    engine::JsonLinesAnalytics analytics(file, 3 * lineOf(0).size());
+    for (int n = 0; n < 20; ++n)
+        analytics.LogEvent("e", {{"n", fmt::format("{:02}", n)}});
+    // Events 0 to 19, three a file: 18 and 19 in the file, 15 to 17 set aside, the earlier ones dropped.
+    EXPECT_EQ(ReadAll(file), lineOf(18) + lineOf(19));
+    EXPECT_EQ(ReadAll(older), lineOf(15) + lineOf(16) + lineOf(17));
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -88,11 +88,12 @@ TEST_F(Settings, StoredValuesOutsideTheOptionsShowWhatTheGamePlays) {
         // Any value above 0 rotates the letters.
         {"SettingLettersOrientation", 5, "DropdownLettersOrientation", "Random rotation"},
         {"SettingLettersOrientation", -2, "DropdownLettersOrientation", "Vertical letters"},
-        // No option names these lengths: the nearest one is shown.
-        {"SettingGameLength", 30, "DropdownGameLength", "1 minute"},
+        // No option names this length: the nearest one is shown.
         {"SettingGameLength", 200, "DropdownGameLength", "3 minutes"},
-        {"SettingGameLength", INT_MAX, "DropdownGameLength", "8 minutes"},
-        {"SettingWordLengthMin", 30, "DropdownWordLengthMin", "5 letters"},
+        // Outside 1 to 8 minutes and 3 to 5 letters only a damaged store goes: the game plays the defaults.
+        {"SettingGameLength", 30, "DropdownGameLength", "3 minutes"},
+        {"SettingGameLength", INT_MAX, "DropdownGameLength", "3 minutes"},
+        {"SettingWordLengthMin", 30, "DropdownWordLengthMin", "3 letters"},
         {"SettingWordLengthMin", 0, "DropdownWordLengthMin", "3 letters"},
         // A damaged dictionary keeps the one in force, which the next game plays.
         {"SettingDictionary", 7, "DropdownDictionary", "European English"},

@@ -22,7 +22,10 @@ TEST(StartDictionaryTest, DeviceChoosesOnFirstRunAndTheStoredChoiceWinsAfter) {
         {"de", std::nullopt, CGlobalVar::EDictionary::EnglishTWL},
         {"fr", 2, CGlobalVar::EDictionary::EnglishSOWPODS},
         {"en", 0, CGlobalVar::EDictionary::French},
-        {"fr", 7, CGlobalVar::EDictionary::French},  // a damaged value keeps the device's choice
+        // A damaged value keeps the device's choice (it is not read as French) and is mended in the store.
+        {"fr", 7, CGlobalVar::EDictionary::French},
+        {"en", 7, CGlobalVar::EDictionary::EnglishTWL},
+        {"de", -1, CGlobalVar::EDictionary::EnglishTWL},
     };
     for (const Case& c : cases) {
         engine::HeadlessServices services;

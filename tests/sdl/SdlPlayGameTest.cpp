@@ -2,12 +2,14 @@
 // window's size and show something, and labels are drawn with the lines their layout measured.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "engine/store/InMemoryStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/CCanvasGridUI.h"
 #include "scenes/SceneRegistry.h"
 
 using namespace engine;
@@ -116,6 +119,53 @@ TEST_F(SdlPlayGameTest, ScriptedGameTakesPicturesOfEachStep) {
     }
     if (const char* keep = SDL_getenv("VORKAL_TEST_SHOTS"))
         std::printf("pictures kept in %s (VORKAL_TEST_SHOTS=%s)\n", folder.string().c_str(), keep);
+}
+
+TEST_F(SdlPlayGameTest, AfterTheWindowIsResizedTracingFollowsTheDrawnDice) {
+    if (!app->engine().HasScene("boardgame"))
+        GTEST_SKIP() << "the play scene is not in this build";
+    std::ostringstream out;
+    ScriptRunner runner(*app, {scenes::TracePathOnPlayGrid}, out);
+    for (const char* line : {"scene boardgame", "frames 2", "tap UIButtonTouchOnStart", "frames 2"})
+        ASSERT_TRUE(runner.RunLine(line)) << out.str();
+    std::string error;
+    GameObject* gridObject = runner.Resolve("GridCanvasUI", error);
+    ASSERT_NE(gridObject, nullptr) << error;
+    CCanvasGridUI& grid = *gridObject->GetComponent<CCanvasGridUI>();
+    const std::optional<std::vector<int>> path = grid.FindPath("CHAT");
+    ASSERT_TRUE(path.has_value());
+    auto centres = [&] {
+        std::vector<Vec2> points;
+        for (int k : *path) {
+            const auto corners =
+                grid.m_CellsArray[static_cast<std::size_t>(k)].m_Die->rectTransform().GetWorldCorners();
+            points.push_back(((corners[0] + corners[2]) * 0.5f).xy());
+        }
+        return points;
+    };
+    auto trace = [&](const std::vector<Vec2>& points) {
+        ASSERT_TRUE(runner.RunLine(fmt::format("down {} {}", points[0].x, points[0].y))) << out.str();
+        for (const Vec2& p : points)
+            ASSERT_TRUE(runner.RunLine(fmt::format("move {} {}", p.x, p.y))) << out.str();
+        ASSERT_TRUE(runner.RunLine("up")) << out.str();
+    };
+    const std::vector<Vec2> before = centres();
+
+    // The window made wide: the grid is drawn smaller, to the right of where it was.
+    SDL_SetWindowSize(app->window(), 1400, 540);
+    ASSERT_TRUE(runner.RunLine("frames 2")) << out.str();
+    ASSERT_EQ(app->pixelWidth(), 1400);
+    ASSERT_EQ(app->pixelHeight(), 540);
+    const std::vector<Vec2> after = centres();
+    ASSERT_GT(after.front().x - before.front().x, 200);
+
+    trace(before);
+    EXPECT_TRUE(runner.RunLine("expect UITextMessage text \"\"")) << out.str();
+    trace(after);
+    EXPECT_TRUE(runner.RunLine("expect UITextMessage text \"CHAT\"")) << out.str();
+    // The script's own tracer finds the dice where they are drawn too.
+    EXPECT_TRUE(runner.RunLine("trace LUNE")) << out.str();
+    EXPECT_TRUE(runner.RunLine("expect UITextMessage text \"LUNE\"")) << out.str();
 }
 
 // Counts the bands of rows holding ink (pixels far from the label's background) inside a screen rectangle.

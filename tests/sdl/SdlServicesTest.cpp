@@ -209,4 +209,55 @@ TEST_F(SdlServicesTest, TextIsMeasuredWithTheGameFont) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
+// A font file that cannot be read is tried and logged once, not on every text request; a styled face
+// that cannot be read gives way to the regular one.
+TEST_F(SdlServicesTest, AnUnreadableFontIsLoggedOnceAndNotTriedAgain) {
+    fs::create_directories(root / "fonts");
+    std::ofstream(root / "fonts" / "Roboto-Regular.ttf") << "not a font";
+    {
+        SdlResources resources(root);
+        SdlFonts fonts(resources);
+        ASSERT_TRUE(fonts.available());
+        for (int size : {20, 20, 31, 44})
+            EXPECT_EQ(fonts.Get(size), nullptr);
+        EXPECT_EQ(fonts.Get(20, true), nullptr);
+        EXPECT_FALSE(fonts.available());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains("text is not drawn this run"));
+    }
+
+    const fs::path system = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+    if (!fs::is_regular_file(system))
+        GTEST_SKIP() << "no readable Roboto font for the styled-face case";
+    fs::copy_file(system, root / "fonts" / "Roboto-Regular.ttf", fs::copy_options::overwrite_existing);
+    std::ofstream(root / "fonts" / "Roboto-Bold.ttf") << "not a font either";
+    log.lines.clear();
+    SdlResources resources(root);
+    SdlFonts fonts(resources);
+    TTF_Font* regular = fonts.Get(20);
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(fonts.Get(20, true), regular);
+    EXPECT_EQ(fonts.Get(20, true), regular);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("using the regular face this run"));
+}
+
+// Without an xdg-open on the search path, a link is reported as not opened instead of silently lost.
+TEST_F(SdlServicesTest, ALinkWithNoProgramToOpenItIsReported) {
+    fs::create_directories(root / "bin");
+    EXPECT_FALSE(HasLinkOpener((root / "bin").string() + ":" + (root / "none").string()));
+    const fs::path opener = root / "bin" / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\n";
+    EXPECT_FALSE(HasLinkOpener((root / "bin").string()));  // not executable
+    fs::permissions(opener, fs::perms::owner_all);
+    EXPECT_TRUE(HasLinkOpener((root / "none").string() + ":" + (root / "bin").string()));
+
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (root / "none").c_str(), 1);
+    SdlBrowser browser;
+    browser.OpenUrl("https://example.org/");
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_TRUE(log.Contains("no program to open links is installed"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/store/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,171 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedGivesAStoreInMemory) {
     EXPECT_TRUE(fs::is_directory(file / "inside"));
     store->SetInt("SettingGameLength", 60);
     EXPECT_EQ(store->GetInt("SettingGameLength", 180), 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A store of this game's own in which one byte of the key "TotalGamesPlayed" was changed in place to
+// "AotalGamesPlayed" (tests/fixtures/store/damaged-key.db): every page is sound, so the quick check passes,
+// but the rows are out of key order, and writing to it would make duplicate keys.
+TEST_F(SqliteStoreTest, AKeyChangedInPlaceFailsTheCheckAndIsKeptAside) {
+    const std::string damaged = ReadBytes(fs::path(VORKAL_TEST_FIXTURES) / "store" / "damaged-key.db");
+    ASSERT_EQ(damaged.size(), 8192u);
+    WriteBytes(file, damaged);
+    auto store = Open();
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    EXPECT_TRUE(scoped.log.Contains("integrity check failed"));
+    EXPECT_EQ(store->GetInt("TotalGamesPlayed", 0), 0);
+    EXPECT_FALSE(store->HasKey("TopGame_0"));
+    const std::vector<std::string> aside =
+        StoreTestFolder::FilesStartingWith(folder.path(), "settings.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(folder / aside[0]), damaged);
+}
+
+// A file SQLite can only read: its values are played with in memory, one error line says so, and the file
+// is left exactly as it was.
+struct ReadOnlyCase {
+    const char* name;
+    // Makes the closed store at `file` read-only; false when this cannot be shown here.
+    bool (*make)(const fs::path& file);
+    // Opens it as an ordinary user, for whom permissions count, when the tests run as the superuser.
+    bool asOrdinaryUser = false;
+};
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"header_write_version",
+     [](const fs::path& file) {
+         // Byte 18 is the file format needed to write; a version from the future can only be read.
+         std::string bytes = ReadBytes(file);
+         bytes[18] = 3;
+         WriteBytes(file, bytes);
+         return true;
+     }},
+    {"no_write_permission",
+     [](const fs::path& file) {
+         // The superuser writes whatever the permissions say: it opens the file as "nobody" (see below).
+         fs::permissions(file.parent_path(), fs::perms::owner_all | fs::perms::group_read |
+                                                 fs::perms::group_exec | fs::perms::others_read |
+                                                 fs::perms::others_exec);
+         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return true;
+     },
+     true},
+    {"no_write_permission_in_an_open_folder",
+     [](const fs::path& file) {
+         fs::permissions(file.parent_path(), fs::perms::all);
+         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return true;
+     },
+     true},
+};
+
+// Runs `open` as the user "nobody" when this process is the superuser, so that permissions count.
+template <typename F>
+auto AsOrdinaryUser(F open) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root && seteuid(kNobody) != 0)
+        ADD_FAILURE() << "cannot act as nobody";
+    auto result = open();
+    if (root && seteuid(0) != 0)
+        ADD_FAILURE() << "cannot become the superuser again";
+    return result;
+}
+
+class SqliteStoreReadOnlyTest : public SqliteStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(SqliteStoreReadOnlyTest, PlaysOnWithTheValuesReadKeptInMemory) {
+    {
+        auto store = Open();
+        store->SetInt("TotalGamesPlayed", 5);
+        store->SetString("TopGame_0", "record");
+    }
+    if (!GetParam().make(file))
+        GTEST_SKIP() << "cannot make a read-only file here";
+    const std::string before = ReadBytes(file);
+    scoped.log.lines.clear();
+
+    auto store = GetParam().asOrdinaryUser ? AsOrdinaryUser([&] { return Open(); }) : Open();
+    ASSERT_NE(dynamic_cast<engine::InMemoryStore*>(store.get()), nullptr);
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 1u) << scoped.log.lines.front().text;
+    EXPECT_TRUE(scoped.log.Contains("can only be read")) << scoped.log.lines.front().text;
+    EXPECT_EQ(store->GetInt("TotalGamesPlayed", 0), 5);
+    EXPECT_EQ(store->GetString("TopGame_0", ""), "record");
+    // The game plays on: the totals move, without another error line.
+    EXPECT_TRUE(store->RunTransaction("the game's result", [&] { store->SetInt("TotalGamesPlayed", 6); }));
+    EXPECT_EQ(store->GetInt("TotalGamesPlayed", 0), 6);
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 1u);
+    store.reset();
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_TRUE(StoreTestFolder::FilesStartingWith(folder.path(), "settings.db.corrupt").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreReadOnlyTest, ::testing::ValuesIn(kReadOnlyCases),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
+
+// Another program's "settings" that would take our statements but fail (or change) every write.
+class SqliteStoreForeignTableTest : public SqliteStoreTest,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SqliteStoreForeignTableTest, IsKeptAsideAndAFreshStoreKeepsWrites) {
+    RawExec(GetParam());
+    const std::string foreign = ReadBytes(file);
+    auto store = Open();
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    EXPECT_TRUE(scoped.log.Contains("not a settings store"));
+    const std::vector<std::string> aside =
+        StoreTestFolder::FilesStartingWith(folder.path(), "settings.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(folder / aside[0]), foreign);
+    store->SetInt("TotalGamesPlayed", 1);
+    store->SetString("TopGame_0", "12");
+    store.reset();
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("TotalGamesPlayed", 0), 1);
+    EXPECT_EQ(again->GetString("TopGame_0", ""), "12");
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, SqliteStoreForeignTableTest,
+    ::testing::Values(
+        "CREATE TABLE settings (key INTEGER PRIMARY KEY, value TEXT)",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER) WITHOUT ROWID",
+        "CREATE TABLE settings (key TEXT, value)",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra NOT NULL)",
+        "CREATE TABLE t (key TEXT PRIMARY KEY, value); CREATE VIEW settings AS SELECT * FROM t"));
+
+TEST_F(SqliteStoreTest, ATransactionKeepsAllItsWritesAndJoinsAnOuterOne) {
+    auto store = Open();
+    const bool kept = store->RunTransaction("the game's result", [&] {
+        store->SetInt("TotalGamesPlayed", 1);
+        EXPECT_EQ(store->GetInt("TotalGamesPlayed", 0), 1);
+        EXPECT_TRUE(store->RunTransaction("inner", [&] { store->SetString("TopGame_0", "record"); }));
+    });
+    EXPECT_TRUE(kept);
+    store.reset();
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("TotalGamesPlayed", 0), 1);
+    EXPECT_EQ(again->GetString("TopGame_0", ""), "record");
+    EXPECT_EQ(scoped.log.Count(engine::LogLevel::Error), 0u);
+}
+
+// The log is folded into the file every few dozen pages and cut back, instead of growing to megabytes.
+TEST_F(SqliteStoreTest, TheWriteAheadLogStaysSmallOverALongPlay) {
+    auto store = Open();
+    const fs::path wal = file.string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 1200; ++i) {
+        store->SetInt("TotalGamesPlayed", i);
+        store->SetString("TopGame_" + std::to_string(i % 10), std::string(60, 'r'));
+        if (i % 100 == 0)
+            largest = std::max(largest, fs::file_size(wal));
+    }
+    EXPECT_LT(largest, 256u * 1024u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ import argparse
 import os
 import shutil
 import sys
+import time
 
 # Building must not write caches into the source tree.
 sys.dont_write_bytecode = True
@@ -79,9 +80,10 @@ def main(argv):
                for name in ("letters", "icons", "sounds", "fonts", "licences")}
     for folder in folders.values():
         os.makedirs(folder, exist_ok=True)
-    letter_images.write_all(folders["letters"], os.path.join(FONT_DIR, LETTER_FONT))
-    icon_images.write_all(folders["icons"], ICON_FONT)
-    sound_clips.write_all(folders["sounds"])
+    started = time.monotonic()
+    letters = letter_images.write_all(folders["letters"], os.path.join(FONT_DIR, LETTER_FONT))
+    icons = icon_images.write_all(folders["icons"], ICON_FONT)
+    sounds = sound_clips.write_all(folders["sounds"])
     for name in FONTS:
         shutil.copyfile(os.path.join(FONT_DIR, name), os.path.join(folders["fonts"], name))
     with open(APACHE_LICENCE, encoding="utf-8") as f:
@@ -90,6 +92,9 @@ def main(argv):
                   ROBOTO_COPYRIGHT)
     write_licence(os.path.join(folders["licences"], "Apache-2.0-MaterialIcons.txt"), ICON_NOTICE, licence,
                   ICON_COPYRIGHT)
+    # Flushed: the build's own lines interleave with it.
+    print("assets: %d letter images, %d icons, %d sound clips, %d fonts (%.1f s)" % (
+        len(letters), len(icons), len(sounds), len(FONTS), time.monotonic() - started), flush=True)
     return 0
 
 

@@ -31,23 +31,41 @@ FRENCH_FILES = 345
 ENGLISH_FILES = 285
 
 
+def progress(language, what, since):
+    """One line for a stage as it ends; flushed, since the build's own lines interleave with it."""
+    print("definitions %s: %s (%.1f s)" % (language, what, time.monotonic() - since), flush=True)
+    return time.monotonic()
+
+
 def build_language(language, out_dir, words_path, summary_dir, wordnet_dict):
-    started = time.monotonic()
+    started = stage = time.monotonic()
     word_list = read_word_list(words_path)
     if language == "fr":
-        entries = french.build(word_list, grammalecte.read_lexicon(),
-                               wikdict.read_glosses(sources.french_editions()))
+        readings = grammalecte.read_lexicon()
+        editions = sources.french_editions()
+        glosses = wikdict.read_glosses(editions)
+        stage = progress(language, "%d glosses from %d dictionaries, %d lexicon forms" % (
+            len(glosses), len(editions), len(readings)), stage)
+        entries = french.build(word_list, readings, glosses)
         folder, nb_files = "dic-fr-full", FRENCH_FILES
     else:
-        entries = english.build(word_list, wordnet.WordNet(wordnet_dict), wordnet.read_exceptions(),
-                                wikdict.read_glosses(sources.english_editions()))
+        lexicon = wordnet.WordNet(wordnet_dict)
+        exceptions = wordnet.read_exceptions()
+        editions = sources.english_editions()
+        glosses = wikdict.read_glosses(editions)
+        stage = progress(language, "%d glosses from %d dictionaries, WordNet read" % (
+            len(glosses), len(editions)), stage)
+        entries = english.build(word_list, lexicon, exceptions, glosses)
         folder, nb_files = "dic-en-full", ENGLISH_FILES
     records = entries.all_records()
     records = {w: r for w, r in records.items() if r}
+    stage = progress(language, "%d of %d words defined" % (len(records), len(word_list)), stage)
     _, total = write_store(os.path.join(out_dir, folder), records, nb_files)
     summary = summarize(language, word_list, entries, records, nb_files, total)
     if summary_dir:
         write_summary(summary_dir, language, summary, records.keys())
+    progress(language, "%d files, %d bytes written (%d words with a gloss); %.1f s in all" % (
+        summary["files"], summary["bytes"], summary["words_with_gloss"], time.monotonic() - started), stage)
     return language, summary, time.monotonic() - started
 
 
@@ -70,14 +88,11 @@ def main(argv):
         with ProcessPoolExecutor(max_workers=2) as pool:
             futures = [pool.submit(build_language, lang, args.out, path, summary_dir, args.wordnet_dict)
                        for lang, path in jobs]
-            results = [f.result() for f in futures]
+            for future in futures:
+                future.result()
     except sources.SourceMissing as error:
         print("build_definitions: error: %s" % error, file=sys.stderr)
         return 1
-    for language, summary, seconds in results:
-        print("%s: %d of %d words defined (%d with a gloss), %d files, %d bytes, %.1f s" % (
-            language, summary["words_with_definition"], summary["words_in_list"],
-            summary["words_with_gloss"], summary["files"], summary["bytes"], seconds))
     return 0
 
 

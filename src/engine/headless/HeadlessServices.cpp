@@ -11,8 +11,8 @@
 namespace engine {
 
 void CapturingLog::Write(LogLevel level, std::string_view line) {
-    lines.push_back({level, std::string(line)});
-    if (echo) {
+    Record(lines, dropped, {level, std::string(line)});
+    if (echo && level >= echoFrom) {
         const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
@@ -39,7 +39,7 @@ bool RecordingAudio::HasClip(std::string_view clipPath) {
 void RecordingAudio::PlayOneShot(std::string_view clipPath, float volume) {
     if (suspended)
         return;
-    played.push_back({std::string(clipPath), volume});
+    Record(played, dropped, {std::string(clipPath), volume});
 }
 
 float FixedTextMeasurer::LineWidth(std::string_view text, float fontSize) {

@@ -2,10 +2,12 @@
 // The deterministic service set: every service answers in a documented, repeatable way, and what the game
 // asks of the outside world (sounds, URLs, analytics, reviews, backgrounding) is recorded for tests to read.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/FolderResources.h"
@@ -14,17 +16,33 @@
 
 namespace engine {
 
+// The recorders below keep the newest entries only: past the limit the oldest half is dropped (and
+// counted), so that a scripted run of thousands of games does not grow without bound.
+inline constexpr std::size_t kRecordedLimit = 4096;
+
+template <typename T>
+void Record(std::vector<T>& entries, std::size_t& dropped, T entry) {
+    if (entries.size() >= kRecordedLimit) {
+        const std::size_t half = entries.size() / 2;
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(half));
+        dropped += half;
+    }
+    entries.push_back(std::move(entry));
+}
+
 struct LogLine {
     LogLevel level;
     std::string text;
 };
 
-// Keeps every line; optionally echoes them to stderr.
+// Keeps the newest lines; optionally echoes them to stderr, from a level up.
 class CapturingLog final : public Log {
 public:
     void Write(LogLevel level, std::string_view line) override;
     std::vector<LogLine> lines;
+    std::size_t dropped = 0;
     bool echo = false;
+    LogLevel echoFrom = LogLevel::Info;
     // Whether some line contains `fragment`.
     bool Contains(std::string_view fragment) const;
     std::size_t Count(LogLevel level) const;
@@ -68,14 +86,16 @@ public:
     void SetSuspended(bool on) override { suspended = on; }
     std::vector<PlayedSound> played;
     bool suspended = false;
+    std::size_t dropped = 0;
     // Clips that exist; empty means every clip exists.
     std::vector<std::string> missingClips;
 };
 
 class RecordingBrowser final : public Browser {
 public:
-    void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
+    void OpenUrl(std::string_view url) override { Record(opened, dropped, std::string(url)); }
     std::vector<std::string> opened;
+    std::size_t dropped = 0;
 };
 
 struct RecordedEvent {
@@ -86,9 +106,10 @@ struct RecordedEvent {
 class RecordingAnalytics final : public Analytics {
 public:
     void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override {
-        events.push_back({std::string(name), parameters});
+        Record(events, dropped, {std::string(name), parameters});
     }
     std::vector<RecordedEvent> events;
+    std::size_t dropped = 0;
 };
 
 class RecordingReviewPrompt final : public ReviewPrompt {

@@ -3,12 +3,14 @@
 // reached through engine::GetServices(). Game code never constructs a backend.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -25,6 +27,10 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Runs `writes` as one transaction: every write made inside it lands, or none does (a full disk, the
+    // process killed halfway). Reads inside see the writes already made. A call inside another joins it.
+    // Returns whether it was kept; a failure is logged once, naming `what` ("the game's result").
+    virtual bool RunTransaction(std::string_view what, const std::function<void()>& writes) = 0;
 };
 
 // Resources by path ("grids-fr/allgrids_3", "dic-fr-full\\dic_ABC", "letters/letter_A").
@@ -110,7 +116,9 @@ public:
     virtual void OpenUrl(std::string_view url) = 0;
 };
 
-using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+// A parameter's value keeps its kind: a whole number is sent as a number, a text as a text.
+using AnalyticsValue = std::variant<std::int64_t, std::string>;
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class Analytics {
 public:

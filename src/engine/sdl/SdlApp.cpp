@@ -167,6 +167,8 @@ void SdlApp::PumpEvents(bool takeInput) {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
+                    // A display of another density changes the drawable's size, not the window's.
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         UpdateViewport();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:

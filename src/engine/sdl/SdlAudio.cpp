@@ -3,22 +3,55 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "engine/sdl/SdlAudioDrivers.h"
 #include "engine/sdl/SdlResources.h"
 
 namespace engine {
 
+namespace {
+
+bool OpenDevice() {
+    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio(const SdlResources& resources) : m_Resources(resources) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogWarning(std::string("Sound is off: no audio (") + SDL_GetError() + ")");
+    const char* asked = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (asked && *asked) {
+        // The user's choice, as SDL takes it.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            LogWarning(std::string("Sound is off: no audio (") + SDL_GetError() + ")");
+            return;
+        }
+        m_SubsystemStarted = true;
+        m_Open = OpenDevice();
+        if (!m_Open)
+            LogWarning(std::string("Sound is off: no audio device (") + Mix_GetError() + ")");
         return;
     }
-    m_SubsystemStarted = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        LogWarning(std::string("Sound is off: no audio device (") + Mix_GetError() + ")");
-        return;
+    std::vector<std::string> compiled;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        compiled.emplace_back(SDL_GetAudioDriver(i));
+    std::string tried;
+    for (const std::string& driver : AudioDriversToTry(compiled, FindSoundHardware())) {
+        tried += (tried.empty() ? "" : ", ") + driver;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            continue;
+        if (OpenDevice()) {
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            m_SubsystemStarted = true;
+            m_Open = true;
+            return;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    m_Open = true;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    LogWarning("Sound is off: no sound device found" + (tried.empty() ? "" : " (tried " + tried + ")"));
 }
 
 SdlAudio::~SdlAudio() {

@@ -1,7 +1,8 @@
 #pragma once
 // One-shot sound clips with SDL_mixer. Clips are files of the resources ("sounds/word_valid" is
 // sounds/word_valid.wav or .ogg), read through SDL's file layer, decoded on first use and kept. Without an
-// audio device, or for a missing clip, the game stays silent and says so once in the log.
+// audio device, or for a missing clip, the game stays silent and says so once in the log. Unless
+// SDL_AUDIODRIVER names a driver, the device is looked for quietly (see SdlAudioDrivers.h).
 
 #include <SDL_mixer.h>
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 namespace engine {
@@ -26,6 +29,22 @@ bool IsOpenableUrl(std::string_view url) {
     return true;
 }
 
+bool HasLinkOpener(std::string_view searchPath) {
+    std::size_t start = 0;
+    while (start <= searchPath.size()) {
+        std::size_t end = searchPath.find(':', start);
+        if (end == std::string_view::npos)
+            end = searchPath.size();
+        // An empty entry is the current folder, as for the shell.
+        const std::string folder(end > start ? searchPath.substr(start, end - start) : ".");
+        const std::string program = folder + "/xdg-open";
+        if (access(program.c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 void SdlBrowser::OpenUrl(std::string_view url) {
     m_LastUrl = std::string(url);
     if (!IsOpenableUrl(url)) {
@@ -37,6 +56,13 @@ void SdlBrowser::OpenUrl(std::string_view url) {
         LogInfo("Scripted run: not opening " + address);
         return;
     }
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* searchPath = std::getenv("PATH");
+    if (!HasLinkOpener(searchPath ? searchPath : "/usr/bin:/bin")) {
+        LogWarning("Could not open " + address + ": no program to open links is installed (xdg-open)");
+        return;
+    }
+#endif
     if (SDL_OpenURL(address.c_str()) != 0)
         LogWarning("Could not open " + address + ": " + SDL_GetError());
 }

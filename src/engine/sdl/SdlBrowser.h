@@ -1,5 +1,6 @@
 #pragma once
-// Opens links with SDL_OpenURL, which hands the address to the system's opener without a shell.
+// Opens links with SDL_OpenURL, which hands the address to the system's opener without a shell; a link
+// that no program can open is reported in the log.
 // Only web and mail addresses are opened: anything else (a local file, a custom scheme) is refused and
 // logged, because parts of these addresses come from text the player typed.
 
@@ -23,5 +24,9 @@ private:
 
 // Whether the address is one the game may open: http, https or mailto, with no control characters.
 bool IsOpenableUrl(std::string_view url);
+
+// On a Linux desktop SDL hands links to xdg-open and reports success even when that program is not
+// installed. Whether an executable xdg-open is in one of the folders of `searchPath` (as $PATH).
+bool HasLinkOpener(std::string_view searchPath);
 
 }  // namespace engine

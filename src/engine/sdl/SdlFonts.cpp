@@ -58,6 +58,16 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold, bool italic) {
     int face = (bold ? 1 : 0) + (italic ? 2 : 0);
     if (m_Files[face].empty())
         face = 0;
+    TTF_Font* font = Open(pixelSize, face);
+    // A styled face found unreadable just now falls back to the regular one.
+    if (!font && face != 0 && m_Files[face].empty())
+        font = Open(pixelSize, 0);
+    return font;
+}
+
+TTF_Font* SdlFonts::Open(int pixelSize, int face) {
+    if (m_Files[face].empty())
+        return nullptr;
     const auto key = std::make_tuple(pixelSize, face);
     if (auto found = m_Open.find(key); found != m_Open.end())
         return found->second;
@@ -67,7 +77,11 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold, bool italic) {
     SDL_RWops* file = m_Resources.OpenFile(m_Files[face]);
     TTF_Font* font = file ? TTF_OpenFontRW(file, 1, pixelSize) : nullptr;
     if (!font) {
-        LogError("Could not open the font " + m_Files[face] + ": " + (file ? TTF_GetError() : "unreadable"));
+        // A file that cannot be read at one size cannot be read at any: without this, every text request
+        // would try it again and log it again.
+        LogError("Could not open the font " + m_Files[face] + ": " + (file ? TTF_GetError() : "unreadable") +
+                 (face == 0 ? "; text is not drawn this run" : "; using the regular face this run"));
+        m_Files[face].clear();
         return nullptr;
     }
     // Kerning on, light hinting: widths then grow smoothly with the size.

@@ -2,7 +2,8 @@
 // The game's font (Roboto) opened with SDL_ttf at each pixel size and style in use. Files come from the
 // resources (fonts/Roboto-Regular.ttf, -Bold, -Italic, -BoldItalic), read through SDL's file layer like
 // all game data; a missing style falls back to the regular face, and a missing regular face to the
-// system's copy of the same font. Fonts are closed before SDL_ttf is shut down.
+// system's copy of the same font. A face that cannot be opened is logged once and not tried again this run
+// (a styled one then falls back to the regular face). Fonts are closed before SDL_ttf is shut down.
 
 #include <SDL_ttf.h>
 
@@ -22,10 +23,13 @@ public:
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    // Whether a regular face was found (without one, nothing can be measured or drawn).
+    // Whether a regular face was found and is readable so far (without one, nothing can be measured or
+    // drawn).
     bool available() const { return !m_Files[0].empty(); }
     // The font at a whole pixel size (at least 1), or null when there is no font file.
     TTF_Font* Get(int pixelSize, bool bold = false, bool italic = false);
+    // The same for one face (0 regular, 1 bold, 2 italic, 3 bold italic); null when it cannot be opened.
+    TTF_Font* Open(int pixelSize, int face);
     const std::string& RegularFile() const { return m_Files[0]; }
     // Closes every open size (the system is short of memory); they are opened again when next asked for.
     void CloseAll();

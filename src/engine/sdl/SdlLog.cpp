@@ -7,6 +7,8 @@
 namespace engine {
 
 void SdlLog::Write(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info && !showInfo)
+        return;
     const std::string text(line);
     // The text is passed as an argument, never as the format: a '%' in a word or a path stays a '%'.
     switch (level) {

@@ -21,6 +21,7 @@ SdlServices::SdlServices(const SdlServicesConfig& config, std::unique_ptr<KeyVal
       m_Store(std::move(store)),
       m_Analytics(std::move(analytics)),
       m_Review(std::make_unique<LoggingReviewPrompt>()) {
+    m_Log.showInfo = config.verbose;
     if (config.virtualClock) {
         m_Clock.UseVirtualTicks();
         m_Browser.openForReal = false;

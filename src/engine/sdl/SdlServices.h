@@ -32,6 +32,8 @@ struct SdlServicesConfig {
     bool virtualClock = false;
     // How data files are opened; SDL_RWFromFile when empty.
     SdlFileOpener openFile;
+    // Information lines go to the log too.
+    bool verbose = false;
 };
 
 class SdlServices {

@@ -1,5 +1,7 @@
 #include "engine/store/InMemoryStore.h"
 
+#include <utility>
+
 namespace engine {
 
 // A key written with one type reads as the default with the other, as on the phone's store.
@@ -35,6 +37,16 @@ bool InMemoryStore::HasKey(std::string_view key) {
 
 void InMemoryStore::DeleteAll() {
     m_Values.clear();
+}
+
+// No write here can fail, so every group of writes lands whole.
+bool InMemoryStore::RunTransaction(std::string_view, const std::function<void()>& writes) {
+    writes();
+    return true;
+}
+
+void InMemoryStore::Put(std::string key, std::variant<int, std::string> value) {
+    m_Values.insert_or_assign(std::move(key), std::move(value));
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     void DeleteAll() override;
+    bool RunTransaction(std::string_view what, const std::function<void()>& writes) override;
+
+    // Every key and its value, for a store that takes over from another one.
+    void Put(std::string key, std::variant<int, std::string> value);
 
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> m_Values;

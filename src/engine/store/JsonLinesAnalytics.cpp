@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <system_error>
 
 #include "engine/Utf8.h"
 
@@ -66,7 +67,11 @@ std::string JsonLinesAnalytics::ToJson(std::string_view time, std::string_view n
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (i > 0)
             json += ',';
-        json += JsonString(parameters[i].first) + ":" + JsonString(parameters[i].second);
+        json += JsonString(parameters[i].first) + ":";
+        if (const auto* number = std::get_if<std::int64_t>(&parameters[i].second))
+            json += std::to_string(*number);
+        else
+            json += JsonString(std::get<std::string>(parameters[i].second));
     }
     json += "}}";
     return json;
@@ -84,6 +89,7 @@ void JsonLinesAnalytics::LogEvent(std::string_view name, const AnalyticsParamete
                            now.minute, now.second);
     }
     const std::string line = ToJson(time, name, parameters) + "\n";
+    RotateIfFull(line.size());
 
     // Opened for each event, so a file that was missing or locked for one event does not stop the next.
     std::ofstream out(m_File, std::ios::binary | std::ios::app);
@@ -96,6 +102,18 @@ void JsonLinesAnalytics::LogEvent(std::string_view name, const AnalyticsParamete
         LogError("Analytics: cannot write to " + m_File.string() +
                  "; events that cannot be written are dropped");
     }
+}
+
+void JsonLinesAnalytics::RotateIfFull(std::uintmax_t lineBytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(m_File, ec);
+    if (ec || size == 0 || size + lineBytes <= m_MaxBytes)
+        return;
+    std::filesystem::path older = m_File;
+    older += ".1";
+    std::filesystem::rename(m_File, older, ec);
+    if (ec)
+        LogWarning("Analytics: cannot rotate " + m_File.string() + ": " + ec.message());
 }
 
 }  // namespace engine
