@@ -45,3 +45,9 @@ void CGlobalVar::ResetForcedGridFileAndNum() {
     m_ForceGridNumInFile = -1;
     m_ForceLanguageDictionary = -1;
 }
+
+int CGlobalVar::TakeJustPlayedSlot() {
+    const int slot = m_JustPlayedSlot;
+    m_JustPlayedSlot = -1;
+    return slot;
+}

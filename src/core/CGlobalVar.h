@@ -1,6 +1,7 @@
 #pragma once
-// App-wide state that outlives scene loads: the dictionary in force, a shared colour, and the grid forced
-// on the next play scene by a replay. One instance for the whole process:
+// App-wide state that outlives scene loads: the dictionary in force, a shared colour, the grid forced on
+// the next play scene by a replay, and the slot of the game just played. One instance for the whole
+// process:
 //
 //   CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::EnglishTWL;
 //   CGlobalVar::Instance()->SetForcedGridFile(4);
@@ -29,7 +30,14 @@ public:
     // Clears all three, the dictionary included.
     void ResetForcedGridFileAndNum();
 
+    // The top-ten slot that the last finished game was written to, so that the statistics page opened
+    // straight after it can mark its card; -1 when that game did not rank. A new game forgets it.
+    void SetJustPlayedSlot(int Slot) { m_JustPlayedSlot = Slot; }
+    // The slot, forgotten at once: only the first page opened after the game marks it.
+    int TakeJustPlayedSlot();
+
     bool m_IsInitialized = false;
+    int m_JustPlayedSlot = -1;
     int m_ForceGridFile = -1;
     int m_ForceGridNumInFile = -1;
     int m_ForceLanguageDictionary = -1;

@@ -33,27 +33,33 @@ constexpr std::array<StringRow, CStringManager::kNbStringIds> kRows{{
      "<size=34><color=black>À propos de Vorkal...</color></size>\n\nVorkal est une réalisation "
      "Quorrin.\nRetrouvez "
      "nos autres jeux sur le site " VORKAL_MAKER_HOST "."},
-    // The definitions come from three sources; each is named with its licence.
+    // Each source of the definitions is named with its licence as its package states it; the data build
+    // writes the full list (about/sources_LANG.txt) and the licence texts (licences/).
     {"STR_PAGE_ABOUT_DEFINITIONS",
      "<size=34><color=black>About the definitions...</color></size>\n\n"
-     "All definitions are excerpts from Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
-     "), a project of the Wikimedia Foundation, taken through WikDict, from WordNet and from the Grammalecte "
-     "lexicon. The definitions are not exhaustive and are automatically shortened.\n\n"
+     "The definitions come from Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
+     "), a project of the Wikimedia Foundation, taken through WikDict; from WordNet; from the GNU "
+     "Collaborative International Dictionary of English; from the LibreOffice thesauri; and, for the French "
+     "forms, from the Grammalecte lexicon. They are not exhaustive and are automatically shortened.\n\n"
      "The Wiktionary definitions are available under the Creative Commons Attribution-ShareAlike License\n"
      "(CC BY-SA 3.0)\n"
      "WordNet is used under the WordNet License: Copyright Princeton University. All rights reserved.\n"
-     "The Grammalecte lexicon is available under the Mozilla Public License\n"
-     "(MPL 2.0)\n\n"
+     "GCIDE is available under the GNU General Public License (GPL 2 or later), the French thesaurus under "
+     "the GNU LGPL (2.1 or later), the Grammalecte lexicon under the GNU General Public License\n"
+     "(GPL 3)\n\n"
      "The correctness of the definitions is not guaranteed.",
      "<size=34><color=black>À propos des définitions...</color></size>\n\n"
-     "Toutes les définitions sont des extraits du site Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
-     "), un projet de la Wikimedia Foundation, repris via WikDict, de WordNet et du lexique Grammalecte. Les "
-     "définitions ne sont pas exhaustives, et sont raccourcies de manière automatique.\n\n"
+     "Les définitions viennent du site Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
+     "), un projet de la Wikimedia Foundation, repris via WikDict ; de WordNet ; du GNU Collaborative "
+     "International Dictionary of English ; des thésaurus de LibreOffice ; et, pour les formes françaises, "
+     "du "
+     "lexique Grammalecte. Elles ne sont pas exhaustives, et sont raccourcies de manière automatique.\n\n"
      "Les définitions du Wiktionary sont attribuées sous licence libre\n"
      "(CC BY-SA 3.0)\n"
      "WordNet est utilisé selon la licence WordNet : Copyright Princeton University. All rights reserved.\n"
-     "Le lexique Grammalecte est attribué sous licence Mozilla Public License\n"
-     "(MPL 2.0)\n\n"
+     "GCIDE est attribué sous licence GNU GPL (2 ou ultérieure), le thésaurus français sous licence GNU LGPL "
+     "(2.1 ou ultérieure), le lexique Grammalecte sous licence GNU General Public License\n"
+     "(GPL 3)\n\n"
      "La justesse des définitions n'est pas garantie."},
     {"STR_PAGE_ABOUT_QUESTION", "QUESTION OR SUGGESTION?", "QUESTION OU SUGGESTION ?"},
     {"STR_PAGE_ABOUT_MAINMENU", "MAIN MENU", "MENU PRINCIPAL"},

@@ -73,6 +73,9 @@ void Game::Awake() {
 
 void Game::Start() {
     m_State = State::Waiting;
+    // From now on the last finished game is no longer the one just played.
+    if (CGlobalVar* global = CGlobalVar::Instance())
+        global->SetJustPlayedSlot(-1);
     m_CountDown = std::make_unique<CCountdown>();
     m_Grid = std::make_unique<CGrid>();
     m_GridLoaded = m_Grid->LoadGridRandom();
@@ -228,9 +231,13 @@ void Game::SetUITextDefinition(const std::string& def) {
 
 void Game::TimeOver() {
     if (m_Score > 0) {
-        CGameRecords::UpdateAtTimeOver({m_Score, m_NbWordsFound, m_Grid->m_GridFile, m_Grid->m_GridNumInFile,
-                                        static_cast<int>(m_Grid->m_Language), m_Grid->GetLettersAsString(),
-                                        m_CountDown->m_SettingGameLength});
+        const int slot =
+            CGameRecords::UpdateAtTimeOver({m_Score, m_NbWordsFound, m_Grid->m_GridFile,
+                                            m_Grid->m_GridNumInFile, static_cast<int>(m_Grid->m_Language),
+                                            m_Grid->GetLettersAsString(), m_CountDown->m_SettingGameLength});
+        // The statistics page marks this game's card when it is opened next.
+        if (CGlobalVar* global = CGlobalVar::Instance())
+            global->SetJustPlayedSlot(slot);
         // Only games that grew the totals count towards the review prompt.
         CMyRating::RequestRating(*this);
     }

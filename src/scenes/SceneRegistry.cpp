@@ -7,16 +7,20 @@
 #include "game/Game.h"
 #include "menus/StartDictionary.h"
 #include "scenes/BoardGameScene.h"
+#include "scenes/DictionaryScene.h"
 #include "scenes/KitDemoScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SettingsScene.h"
+#include "scenes/StatisticsScene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kBoardGame), BuildBoardGameScene);
+    engine.RegisterScene(std::string(scene_names::kDictionary), BuildDictionaryScene);
     engine.RegisterScene(std::string(scene_names::kMainMenu), BuildMainMenuScene);
     engine.RegisterScene(std::string(scene_names::kSettings), BuildSettingsScene);
+    engine.RegisterScene(std::string(scene_names::kStatistics), BuildStatisticsScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);
 #endif

@@ -1,7 +1,5 @@
 #include "words/CDlgDefinition.h"
 
-#include <fmt/format.h>
-
 #include "core/LocalizedLabel.h"
 #include "engine/Wiring.h"
 #include "engine/platform/Services.h"
@@ -9,42 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "words/CWikiDictionary.h"
-
-#if !defined(VORKAL_WIKTIONARY_FR) || !defined(VORKAL_WIKTIONARY_EN)
-#error "VORKAL_WIKTIONARY_FR and VORKAL_WIKTIONARY_EN come from the build settings"
-#endif
-
-const std::string_view CDlgDefinition::kWiktionaryFR = VORKAL_WIKTIONARY_FR;
-const std::string_view CDlgDefinition::kWiktionaryEN = VORKAL_WIKTIONARY_EN;
-
-namespace {
-
-// Percent-encodes everything but the unreserved characters, so that the word can only ever be a path
-// segment of the address.
-std::string EscapeUrlSegment(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
-                                u == '-' || u == '.' || u == '_' || u == '~';
-        if (unreserved)
-            out += c;
-        else
-            out += fmt::format("%{:02X}", u);
-    }
-    return out;
-}
-
-std::string ToLowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
-}  // namespace
+#include "words/WiktionaryUrl.h"
 
 void CDlgDefinition::Awake() {
     if (!engine::AllWired({VORKAL_REQUIRE(m_UIWord), VORKAL_REQUIRE(m_UITextDefinition),
@@ -98,8 +61,8 @@ float CDlgDefinition::AdaptTextUIToTextInside(engine::Text& label) {
 
 std::string CDlgDefinition::WiktionaryUrl(std::string_view Word, CGlobalVar::EDictionary GridLanguage) {
     if (GridLanguage != CGlobalVar::EDictionary::French)
-        return std::string(kWiktionaryEN) + "/wiki/" + EscapeUrlSegment(ToLowerAscii(Word));
-    return std::string(kWiktionaryFR) + "/wiki/Sp%C3%A9cial:Recherche/" + EscapeUrlSegment(Word);
+        return wiktionary::EnglishArticleUrl(wiktionary::ToLowerAscii(Word));
+    return wiktionary::FrenchSearchUrl(Word);
 }
 
 void CDlgDefinition::OnButtonSeeDefinitionOnWiktionary() {

@@ -9,6 +9,7 @@
 
 #include "core/CGlobalVar.h"
 #include "engine/GameObject.h"
+#include "words/WiktionaryUrl.h"
 
 namespace engine {
 class Text;
@@ -25,8 +26,8 @@ public:
     // French site's search for the word as it is (upper case).
     static std::string WiktionaryUrl(std::string_view Word, CGlobalVar::EDictionary GridLanguage);
     // The two sites' addresses, as the build sets them.
-    static const std::string_view kWiktionaryFR;
-    static const std::string_view kWiktionaryEN;
+    static constexpr const std::string_view& kWiktionaryFR = wiktionary::kSiteFR;
+    static constexpr const std::string_view& kWiktionaryEN = wiktionary::kSiteEN;
 
     engine::Text* m_UIWord = nullptr;
     std::string m_Word;

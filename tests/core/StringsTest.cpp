@@ -86,16 +86,18 @@ TEST_F(StringsTest, AboutTextsNameTheMakerSiteAndEveryDefinitionSource) {
         EXPECT_EQ(vorkal.back(), '.');
 
         const std::string definitions = strings.GetText("STR_PAGE_ABOUT_DEFINITIONS");
-        for (const char* source : {"Wiktionary (", "Wikimedia Foundation", "WikDict", "WordNet",
-                                   "Princeton University", "Grammalecte", "(CC BY-SA 3.0)", "(MPL 2.0)"})
+        for (const char* source :
+             {"Wiktionary (", "Wikimedia Foundation", "WikDict", "WordNet", "Princeton University",
+              "Grammalecte", "(CC BY-SA 3.0)", "(GPL 3)", "GCIDE"})
             EXPECT_NE(definitions.find(source), std::string::npos) << source << " in\n" << definitions;
+        // Not every definition is from Wiktionary, and the text does not say so.
         const std::string opening = language == Lng::English
                                         ? "<size=34><color=black>About the "
-                                          "definitions...</color></size>\n\nAll definitions are excerpts "
+                                          "definitions...</color></size>\n\nThe definitions come "
                                           "from Wiktionary ("
                                         : "<size=34><color=black>À propos des "
-                                          "définitions...</color></size>\n\nToutes les définitions "
-                                          "sont des extraits du site Wiktionary (";
+                                          "définitions...</color></size>\n\nLes définitions "
+                                          "viennent du site Wiktionary (";
         EXPECT_EQ(definitions.rfind(opening, 0), 0u) << definitions;
     }
 }

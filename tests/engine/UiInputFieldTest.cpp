@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -84,6 +85,24 @@ TEST_F(InputFieldTest, ListenerMaySetTheTextAgainAndTheLimitHolds) {
     field->characterLimit = 0;
     field->SetText("<b>");
     EXPECT_FALSE(field->textComponent->richText);
+}
+
+TEST_F(InputFieldTest, ATextWiderThanItsLabelShowsItsEnd) {
+    Text& label = *field->textComponent;
+    label.alignment = TextAnchor::MiddleLeft;
+    label.fontSize = 48;
+    label.horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    RectTransform& rt = label.rectTransform();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    // 600 wide, 0.5 x 48 per character in the fixed metrics: 25 characters fit.
+    field->SetText(std::string(25, 'a'));
+    EXPECT_EQ(field->textComponent->alignment, TextAnchor::MiddleLeft);
+    field->SetText(std::string(26, 'a'));
+    EXPECT_EQ(field->textComponent->alignment, TextAnchor::MiddleRight);
+    field->SetText("short again");
+    EXPECT_EQ(field->textComponent->alignment, TextAnchor::MiddleLeft);
 }
 
 TEST_F(InputFieldTest, FocusMovesOnlyToFieldsAndLeavesOnEmptySpace) {

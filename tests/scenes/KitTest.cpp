@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CGlobalVar.h"
+#include "core/SettingsKeys.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -165,6 +166,18 @@ TEST_F(KitScreensTest, PlayScreenAndItsDialogsAreReadable) {
         EXPECT_GT(ExpectReadable(dialog), 2u);
         panel->SetActive(false);
     }
+}
+
+TEST_F(KitScreensTest, StatisticsPageIsReadable) {
+    settings::WriteTopGame(0, "4;0;0;CHATROSELUNEMIDI;12;9;23/12/2026;180;1;3;0;0;43200");
+    settings::WriteTopGame(1, "0;0;1;CATSMOONDOGSTREE;30;20;24/12/2026;120;0;4;0;0;0");
+    // The just-played card's ring shows too.
+    CGlobalVar::Instance()->SetJustPlayedSlot(0);
+    ASSERT_TRUE(app.engine().LoadSceneNow("Statistics"));
+    app.RunFrames(3);
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 0u);
+    // The title, the three totals with their captions, and six labels on each card.
+    EXPECT_GE(ExpectReadable("statistics page"), 19u);
 }
 
 TEST_F(KitScreensTest, DemoPageIsMadeOfWorkingControlsOnAReadablePage) {

@@ -1,9 +1,10 @@
 // Plays every script of tests/scripts on the headless backend, one test per script, over the fixture
 // resources of tests/fixtures/play. A script's first lines may hold options for this harness:
 //
-//   #! --lang fr --seed 7 --stub-main-menu --stub-scene Settings
+//   #! --lang fr --seed 7 --stub-main-menu --stub-scene Settings --fixtures dictionary
 //
-// --lang: the device language, --seed: the random seed (the defaults are en and 1); --stub-scene NAME puts a
+// --lang: the device language, --seed: the random seed (the defaults are en and 1); --fixtures NAME plays
+// over tests/fixtures/NAME instead (a page with data of its own); --stub-scene NAME puts a
 // scene holding one object, "NAMEStub", in place of the scene NAME (the `stub-scene` command does the same
 // from within a script), so that a script can see that navigation reached it whatever it looks like;
 // --stub-main-menu is --stub-scene MainMenu.
@@ -34,6 +35,7 @@ const std::vector<std::string>& ScriptNames() {
 struct ScriptOptions {
     std::string language = "en";
     std::uint32_t seed = 1;
+    std::string fixtures = "play";
     std::vector<std::string> stubScenes;
 };
 
@@ -50,6 +52,8 @@ ScriptOptions ReadOptions(const std::string& script) {
                 options.language = value;
             else if (word == "--seed" && words >> value)
                 options.seed = static_cast<std::uint32_t>(std::stoul(value));
+            else if (word == "--fixtures" && words >> value)
+                options.fixtures = value;
             else if (word == "--stub-main-menu")
                 options.stubScenes.push_back("MainMenu");
             else if (word == "--stub-scene" && words >> value)
@@ -71,7 +75,7 @@ TEST_P(ScriptTest, PlaysThrough) {
     text << file.rdbuf();
     const ScriptOptions options = ReadOptions(text.str());
 
-    engine::HeadlessServices services(std::string(VORKAL_TEST_FIXTURES) + "/play");
+    engine::HeadlessServices services(std::string(VORKAL_TEST_FIXTURES) + "/" + options.fixtures);
     services.device.language = options.language;
     services.random.Seed(options.seed);
     // The definition key tables are read once per process; this fixture set brings its own.

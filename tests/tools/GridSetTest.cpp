@@ -10,6 +10,7 @@
 
 #include "Board.h"
 #include "DataError.h"
+#include "DiceInUse.h"
 #include "DiceSet.h"
 #include "GridSet.h"
 #include "Lexicon.h"
@@ -53,14 +54,29 @@ TEST(Board, ParsesSixteenCapitalsOnly) {
     EXPECT_EQ(NeighbourMask(0), (1u << 1) | (1u << 4) | (1u << 5));
 }
 
+TEST(DiceInUse, CountsTheDiceOfEveryTracingOfEveryWord) {
+    // Row by row: CATS / XXXX / XXXX / XXXQ. CAT uses 0-2; the S only through CATS; the Q never.
+    const Board board = *ParseBoard("CATSXXXXXXXXXXXQ");
+    EXPECT_EQ(DiceInUse(board, {"CAT"}), 0b111u);
+    EXPECT_EQ(DiceInUse(board, {"CAT", "CATS"}), 0b1111u);
+    // XX runs through any two neighbouring Xs: every X counts, the Q beside them does not.
+    EXPECT_EQ(DiceInUse(board, {"XX"}) & (1u << 15), 0u);
+    EXPECT_EQ(DiceInUse(board, {"XX"}), 0b0111111111110000u);
+    EXPECT_EQ(DiceInUse(board, {"QX", "XX", "CATS"}), kAllDice);
+    EXPECT_EQ(DiceInUse(board, {"DOG"}), 0u);
+}
+
 TEST(GridSet, KeepsOnlyStrongNewGridsAndWritesThemInTheGameFormat) {
     const WordList words = FixtureWords();
     const Lexicon lexicon(words, 3, 16);
-    const GridSetSpec plan{"grids-test", 3, 20, 99, {12, 2, 5}};
+    const GridSetSpec plan{"grids-test", 3, 20, 99, {12, 2, 5, true}};
     const GridSet set = RollGridSet(plan, DiceSet::English(), lexicon, 3);
     ASSERT_EQ(set.grids.size(), 60u);
-    EXPECT_EQ(set.rolled, 60 + set.rejectedWeak + set.rejectedRepeat);
+    EXPECT_EQ(set.rolled, 60 + set.rejectedWeak + set.rejectedDeadDie + set.rejectedRepeat);
     EXPECT_GT(set.rejectedWeak, 0u);
+    for (const auto& grid : set.grids) {
+        EXPECT_EQ(DiceInUse(grid.letters, grid.words, lexicon), kAllDice) << BoardToString(grid.letters);
+    }
 
     std::set<Board> canonical;
     for (const auto& grid : set.grids) {

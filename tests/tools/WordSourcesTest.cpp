@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,7 @@ TEST(FrenchFolding, FoldsLikeTheDictionaryPageOrDropsTheEntry) {
         {"capharnaüm", "CAPHARNAUM"},
         {"L\xC3\xA0", "LA"},                  // upper-case letters fold too
         {"\xC3\x80\xC3\x89\xC3\x8E", "AEI"},  // ÀÉÎ
-        {"cœur", "COEUR"},                    // the ligatures are written out, unlike on the page
+        {"cœur", "COEUR"},                    // the ligatures are written out, as on the page
         {"Œuvre", "OEUVRE"},
         {"ægagropile", "AEGAGROPILE"},
         {"Æ", "AE"},
@@ -37,10 +38,10 @@ TEST(FrenchFolding, FoldsLikeTheDictionaryPageOrDropsTheEntry) {
         {"aujourd\xE2\x80\x99hui", std::nullopt},  // typographic apostrophe
         {"deux mots", std::nullopt},
         {"mp3", std::nullopt},
-        {"\xC3\x84pfel", std::nullopt},  // Ä: the page drops the upper-case form
-        {"\xC3\x96", std::nullopt},      // Ö
-        {"\xC5\xB8", std::nullopt},      // Ÿ
-        {"\xC3\x9F", std::nullopt},      // ß
+        {"\xC3\x84pfel", "APFEL"},   // Ä: upper-case forms fold like lower-case ones
+        {"\xC3\x96", "O"},           // Ö
+        {"\xC5\xB8", "Y"},           // Ÿ
+        {"\xC3\x9F", std::nullopt},  // ß
         {"", std::nullopt},
         {"caf\xC3", std::nullopt},  // cut in the middle of a character
         {"\xFF", std::nullopt},
@@ -48,6 +49,20 @@ TEST(FrenchFolding, FoldsLikeTheDictionaryPageOrDropsTheEntry) {
     for (const auto& c : cases) {
         EXPECT_EQ(FoldFrenchEntry(c.entry), c.folded) << c.entry;
     }
+}
+
+TEST(FrenchFolding, AgreesWithTheGoldenCasesOfTheSharedTable) {
+    std::ifstream golden(std::string(VORKAL_TEST_FIXTURES) + "/letter-folding.tsv");
+    ASSERT_TRUE(golden);
+    int cases = 0;
+    for (std::string line; std::getline(golden, line);) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+            continue;
+        EXPECT_EQ(FoldFrenchEntry(line.substr(0, tab)), line.substr(tab + 1)) << line;
+        ++cases;
+    }
+    EXPECT_GT(cases, 20);
 }
 
 TEST(FrenchFolding, ListIsFoldedSortedAndWithoutRepeats) {

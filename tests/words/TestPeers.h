@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "words/CDictionary.h"
+#include "words/CPageDictionary.h"
 #include "words/CWikiDictionary.h"
 
 struct CDictionaryTestPeer {
@@ -24,5 +25,11 @@ struct CWikiDictionaryTestPeer {
     }
     static int GetDefinitionHeuristic(std::string_view def) {
         return CWikiDictionary::GetDefinitionHeuristic(def);
+    }
+};
+
+struct CPageDictionaryTestPeer {
+    static bool MyStrUpr(std::string_view input, std::string& output) {
+        return CPageDictionary::MyStrUpr(input, output);
     }
 };

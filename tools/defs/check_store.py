@@ -22,17 +22,10 @@ sys.dont_write_bytecode = True
 MAX_DEFINITIONS = 50
 _KEY = re.compile(r"[A-Z]+")
 
-SIMPLE_CODES = {"F": "Féminin pluriel de ", "M": "Masculin pluriel de ", "N": "Pluriel de ",
-                "f": "Féminin singulier de ", "a": "Participe présent du verbe "}
-PARTICIPLE_QUALIFIERS = {" ": "du verbe ", "1": "masculin singulier du verbe ",
-                         "2": "féminin singulier du verbe ", "3": "masculin pluriel du verbe ",
-                         "4": "féminin pluriel du verbe "}
-TENSES = {"c": " du présent", "e": " de l'imparfait", "g": " du passé simple",
-          "k": " du présent du subjonctif", "m": " de l'imparfait du subjonctif",
-          "o": " du présent du conditionnel", "r": " de l'impératif", "t": " du futur"}
-PERSONS = {"1": "Première personne du singulier", "2": "Deuxième personne du singulier",
-           "3": "Troisième personne du singulier", "4": "Première personne du pluriel",
-           "5": "Deuxième personne du pluriel", "6": "Troisième personne du pluriel"}
+from defslib.french_forms import PARTICIPLE_TEXTS as PARTICIPLE_QUALIFIERS  # noqa: E402
+from defslib.french_forms import PERSON_TEXTS as PERSONS  # noqa: E402
+from defslib.french_forms import SIMPLE_CODES  # noqa: E402
+from defslib.french_forms import TENSE_TEXTS as TENSES  # noqa: E402
 
 
 def decompress(text, warnings):

@@ -88,8 +88,9 @@ BuildOptions DefaultBuildOptions(const std::filesystem::path& tools) {
     // Set from the spread of 100,000 boards rolled per dictionary: each floor drops the weakest ninth or so
     // (11 % of French boards, 11 % against SOWPODS, 14 % against the smaller TWL list), boards that leave
     // a player little to find. French boards hold more short words, hence the higher word count.
-    options.frenchFloor = {45, 10, 5};
-    options.englishFloor = {40, 8, 5};
+    // A grid also needs every die in some solution: a die no word can use (a lone Q) is dead weight.
+    options.frenchFloor = {45, 10, 5, true};
+    options.englishFloor = {40, 8, 5, true};
     return options;
 }
 

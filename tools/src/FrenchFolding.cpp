@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "words/LetterFolding.h"
+
 namespace datatool {
 
 namespace {
@@ -35,57 +37,16 @@ std::int32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-// The letters a code point folds to, or nullptr when the page would drop it.
-const char* FoldCodePoint(std::int32_t cp) {
-    static const char* const kLetters[26] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-                                             "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
-    if (cp >= 'a' && cp <= 'z') {
-        return kLetters[cp - 'a'];
-    }
-    if (cp >= 'A' && cp <= 'Z') {
-        return kLetters[cp - 'A'];
-    }
-    if ((cp >= 192 && cp <= 194) || (cp >= 224 && cp <= 229)) {
-        return "A";
-    }
-    if (cp == 198 || cp == 230) {
-        return "AE";
-    }
-    if (cp == 199 || cp == 231) {
-        return "C";
-    }
-    if ((cp >= 200 && cp <= 203) || (cp >= 232 && cp <= 235)) {
-        return "E";
-    }
-    if ((cp >= 204 && cp <= 207) || (cp >= 236 && cp <= 239)) {
-        return "I";
-    }
-    if (cp == 209 || cp == 241) {
-        return "N";
-    }
-    if ((cp >= 210 && cp <= 212) || (cp >= 242 && cp <= 246) || cp == 248 || cp == 333) {
-        return "O";
-    }
-    if ((cp >= 217 && cp <= 220) || (cp >= 249 && cp <= 252)) {
-        return "U";
-    }
-    if (cp == 221 || cp == 253 || cp == 255) {
-        return "Y";
-    }
-    if (cp == 338 || cp == 339) {
-        return "OE";
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::optional<std::string> FoldFrenchEntry(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char* letters = FoldCodePoint(DecodeUtf8(utf8, pos));
-        if (letters == nullptr) {
+        const std::int32_t cp = DecodeUtf8(utf8, pos);
+        const std::string_view letters =
+            cp < 0 ? std::string_view{} : letter_folding::Fold(static_cast<char32_t>(cp));
+        if (letters.empty()) {
             return std::nullopt;
         }
         out += letters;

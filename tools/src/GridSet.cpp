@@ -4,6 +4,7 @@
 
 #include "BoardSolver.h"
 #include "DataError.h"
+#include "DiceInUse.h"
 #include "ParallelFor.h"
 #include "Rng.h"
 #include "WordScore.h"
@@ -60,6 +61,11 @@ GridSet RollGridSet(const GridSetSpec& plan, const DiceSet& dice, const Lexicon&
             }
             if (static_cast<int>(words.size()) < plan.floor.minWords || longWords < plan.floor.minLongWords) {
                 ++set.rejectedWeak;
+                continue;
+            }
+            // Every die counts: a die no solution passes through is dead weight (a lone Q).
+            if (plan.floor.everyDieUsed && DiceInUse(batch[i], words, lexicon) != kAllDice) {
+                ++set.rejectedDeadDie;
                 continue;
             }
             if (!seen.insert(CanonicalForm(batch[i])).second) {

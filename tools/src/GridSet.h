@@ -1,7 +1,8 @@
 #pragma once
 // Rolls the grids of one dictionary: boards from its dice, solved against its word list, kept when they
-// pass the quality floor and are new (no grid twice, a grid's mirrors counting as the grid itself), until
-// every grid file is full. Same dice, words and seed, same grids, whatever the number of threads.
+// pass the quality floor, every die is part of a solution, and they are new (no grid twice, a grid's
+// mirrors counting as the grid itself), until every grid file is full. Same dice, words and seed, same
+// grids, whatever the number of threads.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct QualityFloor {
     int minWords = 0;      // solutions of 3 letters or more
     int minLongWords = 0;  // of them, words of at least longLength letters
     int longLength = 5;
+    bool everyDieUsed = false;  // every die part of at least one solution
 };
 
 struct GridSetSpec {
@@ -39,6 +41,7 @@ struct GridSet {
     std::uint64_t rolled = 0;
     std::uint64_t rejectedWeak = 0;
     std::uint64_t rejectedRepeat = 0;
+    std::uint64_t rejectedDeadDie = 0;  // a die that no solution uses
 };
 
 // Throws DataError if the floor keeps rejecting (a word list too small for it).

@@ -32,6 +32,7 @@ GridSummary SummariseGrids(const std::string& dictionary, const DiceSet& dice, c
     summary.rolled = set.rolled;
     summary.rejectedWeak = set.rejectedWeak;
     summary.rejectedRepeat = set.rejectedRepeat;
+    summary.rejectedDeadDie = set.rejectedDeadDie;
     std::vector<int> counts;
     std::vector<int> scores;
     for (const auto& grid : set.grids) {
@@ -57,17 +58,17 @@ std::string FormatReport(const BuildSummary& summary) {
     text +=
         "Each grid was rolled from its dictionary's 16 dice and solved against its word list (every word of "
         "3 "
-        "letters or more that can be traced). A grid was kept when it passed the quality floor and neither "
-        "it "
-        "nor one of its mirrors was kept before.\n\n";
+        "letters or more that can be traced). A grid was kept when it passed the quality floor, every die "
+        "was part of at least one solution, and neither it nor one of its mirrors was kept before.\n\n";
     text +=
-        "| Dictionary | Folder | Files | Grids per file | Grids | Floor | Rolled | Too weak | Repeats |\n"
-        "|---|---|---:|---:|---:|---|---:|---:|---:|\n";
+        "| Dictionary | Folder | Files | Grids per file | Grids | Floor | Rolled | Too weak | A die unused | "
+        "Repeats |\n"
+        "|---|---|---:|---:|---:|---|---:|---:|---:|---:|\n";
     for (const auto& g : summary.grids) {
-        text += fmt::format("| {} | {} | {} | {} | {} | {} words, {} of {}+ letters | {} | {} | {} |\n",
+        text += fmt::format("| {} | {} | {} | {} | {} | {} words, {} of {}+ letters | {} | {} | {} | {} |\n",
                             g.dictionary, g.plan.folder, g.plan.fileCount, g.plan.gridsPerFile, g.grids,
                             g.plan.floor.minWords, g.plan.floor.minLongWords, g.plan.floor.longLength,
-                            g.rolled, g.rejectedWeak, g.rejectedRepeat);
+                            g.rolled, g.rejectedWeak, g.rejectedDeadDie, g.rejectedRepeat);
     }
     text += "\nDice, die by die:\n\n";
     for (const auto& g : summary.grids) {

@@ -26,7 +26,7 @@ struct GridSummary {
     std::string dice;  // the faces, die by die
     GridSetSpec plan;
     std::size_t grids = 0;
-    std::uint64_t rolled = 0, rejectedWeak = 0, rejectedRepeat = 0;
+    std::uint64_t rolled = 0, rejectedWeak = 0, rejectedRepeat = 0, rejectedDeadDie = 0;
     Distribution solutions;
     Distribution maxScores;
 };

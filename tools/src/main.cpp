@@ -6,6 +6,7 @@
 
 #include "BuildCommand.h"
 #include "DataError.h"
+#include "DefinitionCommands.h"
 #include "RollCommand.h"
 #include "SolveCommand.h"
 
@@ -15,7 +16,9 @@ constexpr const char* kUsage =
     "usage: vorkal-data build [--out DIR] [--twl FILE] [--seed N] [--threads N] [--tools DIR] "
     "[--grids-per-file N]\n"
     "       vorkal-data solve --dict FILE [--min-length N] [--threads N] [--bench]   (boards on stdin)\n"
-    "       vorkal-data roll [--dice en|fr] [--count N] [--seed N]\n";
+    "       vorkal-data roll [--dice en|fr] [--count N] [--seed N]\n"
+    "       vorkal-data define --resources DIR --dict fr|en-twl|en-sowpods WORD...\n"
+    "       vorkal-data coverage --resources DIR [--top N]\n";
 
 }  // namespace
 
@@ -35,6 +38,12 @@ int main(int argc, char** argv) {
         }
         if (command == "solve") {
             return datatool::RunSolveCommand(args, std::cin, std::cout, std::cerr);
+        }
+        if (command == "define") {
+            return datatool::RunDefineCommand(args, std::cout);
+        }
+        if (command == "coverage") {
+            return datatool::RunCoverageCommand(args, std::cout);
         }
         if (command == "roll") {
             return datatool::RunRollCommand(args, std::cout);

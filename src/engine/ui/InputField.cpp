@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/Utf8.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -11,6 +12,22 @@ InputField* gFocused = nullptr;
 // The text cut to `limit` code points (no cut when limit <= 0).
 std::string_view Limit(std::string_view text, int limit) {
     return limit <= 0 ? text : utf8::Cut(text, static_cast<std::size_t>(limit));
+}
+
+// The same vertical place, at the right.
+TextAnchor RightOf(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight:
+            return TextAnchor::UpperRight;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return TextAnchor::LowerRight;
+        default:
+            return TextAnchor::MiddleRight;
+    }
 }
 
 void RemoveLastCodePoints(std::string& text, int count) {
@@ -46,6 +63,15 @@ void InputField::RefreshDisplay() {
         // Typed text is shown as typed: "<b>" is three characters, not a tag.
         textComponent->richText = false;
         textComponent->SetText(m_Text);
+        const bool overflows =
+            !m_Text.empty() && textComponent->preferredWidth() > textComponent->rectTransform().rect().width;
+        if (overflows && !m_ShowingEnd) {
+            m_TextAlignment = textComponent->alignment;
+            textComponent->alignment = RightOf(m_TextAlignment);
+        } else if (!overflows && m_ShowingEnd) {
+            textComponent->alignment = m_TextAlignment;
+        }
+        m_ShowingEnd = overflows;
     }
     if (placeholder)
         placeholder->SetEnabled(m_Text.empty());

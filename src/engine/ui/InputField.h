@@ -7,6 +7,9 @@
 // listener may set the text again, which notifies again. The text never exceeds characterLimit characters
 // (code points) when the limit is above 0. Typed control characters are dropped.
 //
+// A text wider than its label is shown by its end, as typing sees it: the label is aligned to its right
+// while the text overflows, and to its own alignment otherwise (a mask on the field clips the start).
+//
 // Focus: at most one field has it. A tap on another field moves it; a tap on nothing the pointer can press
 // (empty space) removes it; a tap on a button keeps it, so that tapping a suggestion does not close the
 // keyboard. Deactivating or destroying the field removes it.
@@ -17,6 +20,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -73,6 +77,9 @@ private:
     void RefreshDisplay();
 
     std::string m_Text;
+    // While the text overflows, the label is aligned to the right and its own alignment kept here.
+    bool m_ShowingEnd = false;
+    TextAnchor m_TextAlignment = TextAnchor::MiddleLeft;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -223,6 +224,8 @@ engine::InputField* MakeInputField(std::string name, engine::GameObject* parent,
     LabelStyle typed{theme::kTextBody, theme::kOnPaper, engine::TextAnchor::MiddleLeft};
     field->textComponent = MakeInsetLabel("Text", object, kInset, kInset, typed);
     field->textComponent->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    // A long text is shown by its end; its start is cut at the field's edge.
+    object->AddComponent<engine::RectMask2D>();
     return field;
 }
 

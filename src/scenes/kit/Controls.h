@@ -70,7 +70,8 @@ engine::Dropdown* MakeDropdown(std::string name, engine::GameObject* parent,
                                const std::vector<std::string>& options = {});
 
 // A single-line field on paper: the typed text in "Text", the placeholder in "Placeholder" while it is
-// empty, a caret while it has the focus; `characterLimit` 0 for none.
+// empty, a caret while it has the focus; `characterLimit` 0 for none. A text too long for it shows its end,
+// clipped at the field's edges.
 engine::InputField* MakeInputField(std::string name, engine::GameObject* parent, std::string_view placeholder,
                                    int characterLimit = 0);
 

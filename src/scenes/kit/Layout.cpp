@@ -54,4 +54,25 @@ void PlaceAtStart(engine::GameObject& control) {
     rt.anchoredPosition = {};
 }
 
+std::vector<engine::GameObject*> MakeRowOfSlots(std::string name, engine::GameObject* parent, float height,
+                                                int count, float gap) {
+    engine::GameObject* row = MakeObject(std::move(name), parent);
+    row->rectTransform().sizeDelta = {0, height};
+    std::vector<engine::GameObject*> slots;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* slot = MakeObject("Slot" + std::to_string(i), row);
+        engine::RectTransform& rt = slot->rectTransform();
+        // Each slot spans its share of the row, less half the gap on each inner side.
+        rt.anchorMin = {static_cast<float>(i) / static_cast<float>(count), 0};
+        rt.anchorMax = {static_cast<float>(i + 1) / static_cast<float>(count), 1};
+        rt.pivot = {0.5f, 0.5f};
+        const float left = i == 0 ? 0 : gap / 2;
+        const float right = i == count - 1 ? 0 : gap / 2;
+        rt.sizeDelta = {-(left + right), 0};
+        rt.anchoredPosition = {(left - right) / 2, 0};
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
 }  // namespace scenes::kit

@@ -2,6 +2,7 @@
 // Layout helpers: columns that stack their children, and what a child may ask of its column.
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -28,5 +29,10 @@ engine::GameObject* MakeSpacer(engine::GameObject* column, float height);
 void PlaceAtEnd(engine::GameObject& control);
 // The same at the middle of its parent's left edge.
 void PlaceAtStart(engine::GameObject& control);
+
+// A row `height` tall cut across into `count` slots of equal width, `gap` apart ("name/Slot0", ...), for
+// controls side by side: make each control in its slot and Stretch() it.
+std::vector<engine::GameObject*> MakeRowOfSlots(std::string name, engine::GameObject* parent, float height,
+                                                int count, float gap);
 
 }  // namespace scenes::kit

@@ -13,6 +13,13 @@
 
 namespace scenes::kit {
 
+namespace {
+
+// The width of a marked card's ring.
+constexpr float kMarkWidth = 10;
+
+}  // namespace
+
 CardList MakeCardList(std::string name, engine::GameObject* parent, bool grid) {
     CardList list;
     list.scroll = MakeScrollView(std::move(name), parent, Placement{}, false, true);
@@ -52,6 +59,24 @@ engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float
     image->cornerRadius = theme::kRadiusCard;
     // The card shows; a drag on it still scrolls the list.
     image->raycastTarget = false;
+    return card;
+}
+
+engine::GameObject* MakeMarkableCard(std::string name, engine::GameObject* parent, float height) {
+    engine::GameObject* card = MakeObject(std::move(name), parent);
+    card->rectTransform().sizeDelta = {theme::kButtonWidth, height};
+    card->rectTransform().contentInsideRect = true;
+    engine::GameObject* mark = MakeObject("Mark", card);
+    Stretch(*mark);
+    auto* ring = mark->AddComponent<engine::Image>();
+    ring->color = theme::kAccent;
+    ring->cornerRadius = theme::kRadiusCard;
+    ring->raycastTarget = false;
+    mark->SetActive(false);
+    // The same card as MakeCard, inset by the ring's width, its corners following the ring's.
+    engine::GameObject* surface = MakeCard("Surface", card, height);
+    Stretch(*surface, kMarkWidth);
+    surface->GetComponent<engine::Image>()->cornerRadius = theme::kRadiusCard - kMarkWidth;
     return card;
 }
 

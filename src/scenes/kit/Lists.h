@@ -27,6 +27,11 @@ CardList MakeCardList(std::string name, engine::GameObject* parent, bool grid = 
 // children. Also usable as a template: a function that builds a card under any parent.
 engine::GameObject* MakeCard(std::string name, engine::GameObject* parent, float height);
 
+// A card that can be marked as the entry the player just made: the card's surface ("name/Surface") inside
+// a ring in the accent colour ("name/Mark"), which shows while the mark is active (hidden when made). The
+// card's contents are the root's children, made after these two.
+engine::GameObject* MakeMarkableCard(std::string name, engine::GameObject* parent, float height);
+
 // A grid of dice on its own canvas (the grid reads its canvas's scale factor when it lays the dice out).
 CCanvasGridUI* MakeGrid(std::string name, engine::GameObject* parent, const Placement& place);
 

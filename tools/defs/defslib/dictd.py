@@ -13,7 +13,7 @@ def _decode_number(text):
     return value
 
 
-def read_entries(index_path, dict_path):
+def read_entries(index_path, dict_path, errors="strict"):
     """Yields the text of every entry once, in index order, skipping the database's own notes.
 
     The .dict.dz file is gzip-compatible, so it is read whole: the databases
@@ -33,4 +33,4 @@ def read_entries(index_path, dict_path):
             if (start, length) in seen:
                 continue
             seen.add((start, length))
-            yield data[start:start + length].decode("utf-8")
+            yield data[start:start + length].decode("utf-8", errors)

@@ -67,8 +67,11 @@ def _participles_among(forms):
 class EnglishForms:
     """Form-of lines, given WordNet's lemmas and exception lists."""
 
-    def __init__(self, wordnet, exceptions):
+    def __init__(self, wordnet, exceptions, other_lemmas=None):
         self._wordnet = wordnet
+        # pos -> lemmas that other sources define ("sunbed", "kuna"), for the regular forms.
+        self._other_lemmas = other_lemmas or {}
+        self._short_bases = False
         self._exceptions = exceptions
         self._past_forms = {}  # verb base -> its irregular past forms
         for form, bases in exceptions.get("verb", {}).items():
@@ -78,8 +81,14 @@ class EnglishForms:
                 if not (form.endswith("s") and len(form) > len(base)):
                     self._past_forms.setdefault(base, []).append(form)
 
-    def lines(self, form):
-        """[(heading, line)] for a lower-case word, in part-of-speech order."""
+    def lines(self, form, short_bases=False):
+        """[(heading, line)] for a lower-case word, in part-of-speech order.
+
+        With short_bases, a two-letter base with a sense of its own in lower case counts too ("tes" is
+        the plural of "te"): meant for a word that has no gloss of its own, where a wrong "Plural of ha."
+        for "has" cannot arise.
+        """
+        self._short_bases = short_bases
         result = []
         for pos, make in (("noun", self._noun), ("verb", self._verb), ("adj", self._adjective),
                           ("adv", self._adjective)):
@@ -87,6 +96,9 @@ class EnglishForms:
                 if (HEADINGS[pos], line) not in result:
                     result.append((HEADINGS[pos], line))
         return result
+
+    def _is_lemma(self, pos, word):
+        return self._wordnet.is_lemma(pos, word) or word in self._other_lemmas.get(pos, ())
 
     def _regular_bases(self, form, pos, rules, extra=(), silent_e_kept=False):
         """Lemmas of pos that the rules derive the form from.
@@ -101,10 +113,10 @@ class EnglishForms:
         bases = []
         for suffix, ending in rules:
             base = _strip(form, suffix, ending)
-            if base and len(base) >= 2 and base not in bases and wordnet.is_lemma(pos, base):
+            if base and len(base) >= 2 and base not in bases and self._is_lemma(pos, base):
                 bases.append(base)
         for base in extra:
-            if base and base not in bases and wordnet.is_lemma(pos, base):
+            if base and base not in bases and self._is_lemma(pos, base):
                 bases.append(base)
         for base in list(bases):
             if base + "e" in bases:
@@ -116,7 +128,13 @@ class EnglishForms:
             # A lemma in its own right: believe the rule only for a base in common use.
             bases = [b for b in bases if wordnet.tagged_senses(pos, b) > 0]
         # Two letters are mostly symbols and abbreviations ("has" is not the plural of "ha").
-        return [b for b in bases if len(b) > 2 or wordnet.tagged_senses(pos, b) > 0]
+        return [b for b in bases if len(b) > 2 or wordnet.tagged_senses(pos, b) > 0
+                or (self._short_bases and self._lower_case_lemma(pos, b))]
+
+    def _lower_case_lemma(self, pos, word):
+        if word in self._other_lemmas.get(pos, ()):
+            return True
+        return any(not spelling[0].isupper() for spelling, _ in self._wordnet.glosses(pos, word))
 
     def _noun(self, form, pos):
         if form in self._exceptions["noun"]:
@@ -168,3 +186,17 @@ class EnglishForms:
             extra = [_undoubled(form, suffix), _strip(form, "i" + suffix, "y")]
             lines += ["%s of %s." % (kind, b) for b in self._regular_bases(form, pos, rules, extra)]
         return lines
+
+
+_FORM_WORDINGS = ("Plural of ", "Third-person singular present of ", "Past tense and past participle of ",
+                  "Present participle of ", "Past participle of ", "Past tense of ", "Comparative of ",
+                  "Superlative of ", "First-person singular present of ", "Second-person singular and plural ",
+                  "First- and third-person singular past tense of ")
+
+
+def base_of(line):
+    """The base word of a form line ("Plural of hem." -> "hem"), or None."""
+    if not line.startswith(_FORM_WORDINGS) or not line.endswith("."):
+        return None
+    base = line[:-1].rsplit(" of ", 1)[-1].strip()
+    return base or None

@@ -1,11 +1,26 @@
 """Folds a dictionary spelling to the form the word lists use: A to Z only."""
 
 import functools
+import pathlib
 import re
 import unicodedata
 
-_LIGATURES = {"œ": "oe", "Œ": "OE", "æ": "ae", "Æ": "AE"}
-_WORD = re.compile(r"[A-Z]+")
+# The game's own folding table, read from the header the game and the data
+# builder compile, so that there is one table and no copy to drift.
+TABLE_PATH = pathlib.Path(__file__).resolve().parents[3] / "src" / "words" / "LetterFolding.h"
+_ENTRY = re.compile(r"""\{U'(.)', "([A-Z]+)"\}""")
+
+
+def read_table(path=TABLE_PATH):
+    """The folding table of the header: character to letters."""
+    text = pathlib.Path(path).read_text(encoding="utf-8")
+    table = {char: letters for char, letters in _ENTRY.findall(text)}
+    if len(table) < 52:
+        raise RuntimeError(f"{path}: no folding table found")
+    return table
+
+
+_TABLE = read_table()
 
 
 @functools.lru_cache(maxsize=None)
@@ -15,12 +30,11 @@ def fold_word(spelling):
     Accents are dropped and the ligatures spelled out, so "cœur" gives COEUR
     and "pâté" gives PATE; a hyphen, apostrophe, space or digit rejects it.
     """
-    if spelling.isascii():
-        return spelling.upper() if spelling.isalpha() else None
-    text = "".join(_LIGATURES.get(c, c) for c in spelling)
-    text = unicodedata.normalize("NFD", text)
-    text = "".join(c for c in text if not unicodedata.combining(c)).upper()
-    return text if _WORD.fullmatch(text) else None
+    # Composed forms, so that an accent typed as a combining mark folds too.
+    letters = [_TABLE.get(c) for c in unicodedata.normalize("NFC", spelling)]
+    if not letters or None in letters:
+        return None
+    return "".join(letters)
 
 
 def read_word_list(path):

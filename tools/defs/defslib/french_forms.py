@@ -125,3 +125,41 @@ class FrenchForms:
         if gender == "f":
             return ["@F " + r.lemma]
         return ["@N " + r.lemma]
+
+
+# The game's expansion of the shorthand: for the lines written out in full (see form_meanings) and for the
+# check of the built files.
+SIMPLE_CODES = {"F": "Féminin pluriel de ", "M": "Masculin pluriel de ", "N": "Pluriel de ",
+                "f": "Féminin singulier de ", "a": "Participe présent du verbe "}
+PARTICIPLE_TEXTS = {" ": "du verbe ", "1": "masculin singulier du verbe ", "2": "féminin singulier du verbe ",
+                    "3": "masculin pluriel du verbe ", "4": "féminin pluriel du verbe "}
+TENSE_TEXTS = {"c": " du présent", "e": " de l'imparfait", "g": " du passé simple",
+                "k": " du présent du subjonctif", "m": " de l'imparfait du subjonctif",
+                "o": " du présent du conditionnel", "r": " de l'impératif", "t": " du futur"}
+PERSON_TEXTS = {"1": "Première personne du singulier", "2": "Deuxième personne du singulier",
+                 "3": "Troisième personne du singulier", "4": "Première personne du pluriel",
+                 "5": "Deuxième personne du pluriel", "6": "Troisième personne du pluriel"}
+
+
+def base_of(line):
+    """The base word a shorthand line names, or None for any other line."""
+    if len(line) < 3 or line[0] != "@":
+        return None
+    code = line[1]
+    if code in SIMPLE_CODES:
+        return line[2:].strip() or None
+    if code == "b" or code in TENSE_TEXTS:
+        return line[3:].strip() or None
+    return None
+
+
+def expand(line):
+    """The text the game shows for a shorthand line; other lines unchanged."""
+    if not base_of(line):
+        return line
+    code = line[1]
+    if code in SIMPLE_CODES:
+        return SIMPLE_CODES[code] + line[2:].strip()
+    if code == "b":
+        return "Participe passé " + PARTICIPLE_TEXTS.get(line[2], "") + line[3:].strip()
+    return PERSON_TEXTS.get(line[2], "") + TENSE_TEXTS[code] + " du verbe " + line[3:].strip()

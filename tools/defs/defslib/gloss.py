@@ -19,15 +19,57 @@ def _dated_label(match):
     return "(" + match.group(1).capitalize() + ")"
 
 
+# "Électricité) Accessoire": a field label that lost its opening bracket.
+_HALF_LABEL = re.compile(r"^([^\s()]{3,30})\) ")
+_SENSE_REFERENCE = re.compile(r"\s*\(sens [0-9][0-9, et-]*\)?")
+_BOUNDARIES = (". ", "; ", ", ")
+_PAIRS = {"(": ")", "[": "]", "«": "»"}
+
+
+def cut_at_boundary(text, limit):
+    """text cut at its last sentence, clause or list boundary before limit, ended by a full stop; or ""."""
+    window = text[:limit]
+    for mark in _BOUNDARIES:
+        stop = window.rfind(mark)
+        if stop > limit // 3:
+            return window[:stop].rstrip(" ,;:") + "."
+    return ""
+
+
 def shorten(text, limit=MAX_LENGTH):
-    """Cuts text longer than limit at a word boundary and marks the cut."""
+    """Text longer than limit, cut where a sentence or clause ends (never mid-word, never with "…").
+
+    A text with no such boundary is kept whole up to twice the limit, and past that cut after a word.
+    """
     if len(text) <= limit:
         return text
-    cut = text[:limit - 1]
-    space = cut.rfind(" ")
-    if space > limit // 2:
-        cut = cut[:space]
-    return cut.rstrip(" ,;:") + "…"
+    cut = cut_at_boundary(text, limit)
+    if cut:
+        return cut
+    if len(text) <= 2 * limit:
+        return text
+    return text[:text.rfind(" ", 0, 2 * limit)].rstrip(" ,;:") + "."
+
+
+def repair_brackets(text):
+    """Drops the brackets that close nothing, and the ones left open with what follows them when that
+    is a trailing remnant, else only the bracket."""
+    kept = []
+    stack = []
+    for c in text:
+        if c in _PAIRS:
+            stack.append(len(kept))
+        elif c in _PAIRS.values():
+            if not stack or _PAIRS[kept[stack[-1]]] != c:
+                continue
+            stack.pop()
+        kept.append(c)
+    for at in reversed(stack):
+        if at > len(kept) // 2:
+            del kept[at:]
+        else:
+            del kept[at]
+    return "".join(kept).strip()
 
 
 def clean(text):
@@ -44,11 +86,18 @@ def clean(text):
     text = _DATED_PREFIX.sub(lambda m: "(" + m.group(1).capitalize() + ") ", text)
     text = _DATED_LABEL.sub(_dated_label, text)
     text = _MARKERS.sub(r"\1 =", text)
+    text = _SENSE_REFERENCE.sub("", text)
+    text = _HALF_LABEL.sub(r"(\1) ", text)
     # A leading @ would make the game read the line as shorthand.
     text = _SPACES.sub(" ", text).strip().lstrip("@").strip()
     if not text.strip(" .,;:…"):
         return ""
-    text = shorten(text)
+    if text.endswith(("…", "...")):
+        # Cut short by the source: keep what ends where a clause does, or nothing.
+        text = cut_at_boundary(text.rstrip(".…"), len(text))
+    text = repair_brackets(shorten(text))
+    if not text.strip(" .,;:"):
+        return ""
     text = text[0].upper() + text[1:]
     if text[-1] not in ".!?…":
         text += "."

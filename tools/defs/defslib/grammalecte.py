@@ -38,3 +38,32 @@ def read_lexicon():
         flags = tags.split("/")[0]
         readings.append(Reading(form, lemma, split_tags(tags), flags))
     return readings
+
+
+def tag_labels():
+    """{tag token: label} of the lexicon's own tag names ("Dp": "Déterminant possessif"), or {} when
+    this version of the package keeps them elsewhere."""
+    try:
+        from grammalecte.graphspell.lexgraph_fr import _dTAGS
+    except ImportError:
+        return {}
+    return {tag.lstrip(":"): names[1] for tag, names in _dTAGS.items()}
+
+
+_GENDERS = {"m": "masculin", "f": "féminin"}
+_NUMBERS = {"s": "singulier", "p": "pluriel"}
+
+
+def describe_grammatical_word(tokens, labels):
+    """What a grammatical word is, from its tags: "Déterminant possessif, féminin singulier.", or ""."""
+    if len(tokens) < 2 or tokens[0] != "G" or tokens[1] not in labels:
+        return ""
+    parts = [labels[tokens[1]]]
+    person = next((labels[t].split(": ")[-1] for t in tokens[2:] if t in ("O1", "O2", "O3") and t in labels), "")
+    if person:
+        parts.append(person)
+    gender = next((_GENDERS[t] for t in tokens[2:] if t in _GENDERS), "")
+    number = next((_NUMBERS[t] for t in tokens[2:] if t in _NUMBERS), "")
+    if gender or number:
+        parts.append(" ".join(p for p in (gender, number) if p))
+    return ", ".join(parts) + "."

@@ -74,6 +74,13 @@ def read_glosses(editions):
             for gloss in glosses:
                 if gloss not in lists[-1][1]:
                     lists[-1][1].append(gloss)
-    # The fullest edition sets the order; the others fill in around it.
-    return {key: ordered_union(sorted((glosses for _, glosses in lists), key=len, reverse=True))
-            for key, lists in per_edition.items()}
+    # The fullest edition sets the order; the others fill in around it. The editions list a sense only
+    # when it has translations into their language, and an entry's main sense has them in most: the
+    # senses found in more editions come first (the editions list senses in no useful order of their own).
+    result = {}
+    for key, lists in per_edition.items():
+        editions = [glosses for _, glosses in lists]
+        merged = ordered_union(sorted(editions, key=len, reverse=True))
+        counts = {g: sum(g in glosses for glosses in editions) for g in merged}
+        result[key] = sorted(merged, key=lambda g: -counts[g])
+    return result

@@ -20,15 +20,28 @@ class CleanTest(unittest.TestCase):
             ("see w=x and v=y", "See w =x and v =y."),
             ("Perdre sa valeur.", "Perdre sa valeur."),
             ("...", ""),
+            # Left-over references and brackets the source left unbalanced.
+            ("Liquide transparent (sens 1)", "Liquide transparent."),
+            ("Qui a une origine commune (sens 2", "Qui a une origine commune."),
+            ("((Médecine) Moyen de contraception", "(Médecine) Moyen de contraception."),
+            ("(Mathématiques)) Algèbre linéaire", "(Mathématiques) Algèbre linéaire."),
+            ("Électricité) Accessoire de raccordement", "(Électricité) Accessoire de raccordement."),
+            # Cut short by the source: kept to where a clause ends, or left out.
+            ("Liquide servant à la réhydratation par la bouche, pour…",
+             "Liquide servant à la réhydratation par la bouche."),
+            ("Est aussi un terme général que l’on…", ""),
         ]
         for source, expected in cases:
             with self.subTest(source=source):
                 self.assertEqual(clean(source), expected)
 
-    def test_long_glosses_are_cut_at_a_word(self):
-        line = clean("mot " * 100)
-        self.assertLessEqual(len(line), 200)
-        self.assertTrue(line.endswith("mot…"))
+    def test_long_glosses_are_cut_where_a_clause_ends_never_with_an_ellipsis(self):
+        line = clean("mot " * 150)
+        self.assertLessEqual(len(line), 400)
+        self.assertTrue(line.endswith("mot."))
+        sentence = "Un sens assez long pour la ligne; " * 4 + "puis une suite de mots " * 10
+        self.assertEqual(clean(sentence), "Un sens assez long pour la ligne; " * 3 + "Un sens assez long pour la "
+                         "ligne.")
 
 
 class LabelFilterTest(unittest.TestCase):
