@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "EarlierSettings.h"
 #include "GameDataCheck.h"
 #include "ScriptFileCheck.h"
+#include "core/BuildSettings.h"
 #include "engine/Wiring.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/HeadlessServices.h"
@@ -151,9 +153,27 @@ int RunWindowed(const CommandLine& line, const fs::path& resources, const std::s
     fs::path storeFile = line.store;
     if (storeFile.empty()) {
         std::string error;
-        const fs::path folder = engine::SdlUserDataFolder("Quorrin", "Vorkal", error);
+        // Under the maker's folder when the build names a maker, else straight in the user's data folder.
+        const std::string maker(build_settings::MakerName());
+        const fs::path folder = engine::SdlUserDataFolder(maker.c_str(), "Vorkal", error);
         if (!folder.empty()) {
             storeFile = folder / "settings.db";
+            // Where earlier versions kept them: asked only when today's folder has no settings yet, since
+            // asking makes the folder.
+            std::error_code ec;
+            if (!fs::exists(storeFile, ec)) {
+                std::string ignored;
+                const fs::path earlier = engine::SdlUserDataFolder("Quorrin", "Vorkal", ignored);
+                const EarlierSettingsMove moved = MoveEarlierSettings(earlier, folder);
+                if (moved.useEarlier)
+                    storeFile = earlier / "settings.db";
+                if (!moved.message.empty())
+                    std::fprintf(stderr, "vorkal: %s\n", moved.message.c_str());
+                else if (!earlier.empty() && !fs::equivalent(earlier, folder, ec)) {
+                    fs::remove(earlier, ec);  // the empty folder the question made
+                    fs::remove(earlier.parent_path(), ec);
+                }
+            }
         } else {
             std::fprintf(stderr, "vorkal: no user data folder (%s); settings go to ./settings.db\n",
                          error.c_str());

@@ -6,9 +6,10 @@
 #include "core/SettingsKeys.h"
 #include "engine/platform/Services.h"
 
-#if !defined(VORKAL_MAKER_HOST) || !defined(VORKAL_WIKTIONARY_DOMAIN)
-#error "VORKAL_MAKER_HOST and VORKAL_WIKTIONARY_DOMAIN come from the build settings"
-#endif
+#include "core/BuildSettings.h"
+
+// Spelt once, for the table below and for the page that fills it.
+#define CSTRINGMANAGER_SOURCES_PLACE "{SOURCES}"
 
 namespace {
 
@@ -18,8 +19,7 @@ struct StringRow {
     const char* french;
 };
 
-// One row per id, in the order in which the rows are kept. The host name and the Wiktionary domain in the
-// about texts are build settings.
+// One row per id, in the order in which the rows are kept.
 constexpr std::array<StringRow, CStringManager::kNbStringIds> kRows{{
     {"STR_MENU_PLAY", "PLAY!", "JOUER !"},
     {"STR_MENU_BESTSCORES", "BEST SCORES", "MEILLEURS SCORES"},
@@ -27,40 +27,21 @@ constexpr std::array<StringRow, CStringManager::kNbStringIds> kRows{{
     {"STR_MENU_DICTIONARY", "DICTIONARY", "DICTIONNAIRE"},
     {"STR_MENU_WORDSFOUND", "Words Found", "Mots Trouvés"},
     {"STR_PAGE_ABOUT_TITLE", "ABOUT", "À PROPOS"},
+    // Without a maker's name or site in the build settings these say what the game is; AboutVorkal below
+    // adds the maker's sentences when the settings have them.
     {"STR_PAGE_ABOUT_VORKAL",
-     "<size=34><color=black>About Vorkal...</color></size>\n\nVorkal is a Quorrin production.\nCheck out our "
-     "other games on " VORKAL_MAKER_HOST ".",
-     "<size=34><color=black>À propos de Vorkal...</color></size>\n\nVorkal est une réalisation "
-     "Quorrin.\nRetrouvez "
-     "nos autres jeux sur le site " VORKAL_MAKER_HOST "."},
-    // Each source of the definitions is named with its licence as its package states it; the data build
-    // writes the full list (about/sources_LANG.txt) and the licence texts (licences/).
+     "<size=34><color=black>About Vorkal...</color></size>\n\nVorkal is a word game: trace words through "
+     "neighbouring letter dice before the countdown ends.",
+     "<size=34><color=black>À propos de Vorkal...</color></size>\n\nVorkal est un jeu de lettres : tracez "
+     "des "
+     "mots à travers les dés voisins avant la fin du compte à rebours."},
+    // The sources are not written here: the about page puts the data builder's own record of them in
+    // place of kSourcesPlace, so the page cannot name a source the data does not come from.
     {"STR_PAGE_ABOUT_DEFINITIONS",
-     "<size=34><color=black>About the definitions...</color></size>\n\n"
-     "The definitions come from Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
-     "), a project of the Wikimedia Foundation, taken through WikDict; from WordNet; from the GNU "
-     "Collaborative International Dictionary of English; from the LibreOffice thesauri; and, for the French "
-     "forms, from the Grammalecte lexicon. They are not exhaustive and are automatically shortened.\n\n"
-     "The Wiktionary definitions are available under the Creative Commons Attribution-ShareAlike License\n"
-     "(CC BY-SA 3.0)\n"
-     "WordNet is used under the WordNet License: Copyright Princeton University. All rights reserved.\n"
-     "GCIDE is available under the GNU General Public License (GPL 2 or later), the French thesaurus under "
-     "the GNU LGPL (2.1 or later), the Grammalecte lexicon under the GNU General Public License\n"
-     "(GPL 3)\n\n"
-     "The correctness of the definitions is not guaranteed.",
-     "<size=34><color=black>À propos des définitions...</color></size>\n\n"
-     "Les définitions viennent du site Wiktionary (" VORKAL_WIKTIONARY_DOMAIN
-     "), un projet de la Wikimedia Foundation, repris via WikDict ; de WordNet ; du GNU Collaborative "
-     "International Dictionary of English ; des thésaurus de LibreOffice ; et, pour les formes françaises, "
-     "du "
-     "lexique Grammalecte. Elles ne sont pas exhaustives, et sont raccourcies de manière automatique.\n\n"
-     "Les définitions du Wiktionary sont attribuées sous licence libre\n"
-     "(CC BY-SA 3.0)\n"
-     "WordNet est utilisé selon la licence WordNet : Copyright Princeton University. All rights reserved.\n"
-     "GCIDE est attribué sous licence GNU GPL (2 ou ultérieure), le thésaurus français sous licence GNU LGPL "
-     "(2.1 ou ultérieure), le lexique Grammalecte sous licence GNU General Public License\n"
-     "(GPL 3)\n\n"
-     "La justesse des définitions n'est pas garantie."},
+     "<size=34><color=black>About the definitions...</color></size>\n\n" CSTRINGMANAGER_SOURCES_PLACE
+     "\n\nThe correctness of the definitions is not guaranteed.",
+     "<size=34><color=black>À propos des définitions...</color></size>\n\n" CSTRINGMANAGER_SOURCES_PLACE
+     "\n\nLa justesse des définitions n'est pas garantie."},
     {"STR_PAGE_ABOUT_QUESTION", "QUESTION OR SUGGESTION?", "QUESTION OU SUGGESTION ?"},
     {"STR_PAGE_ABOUT_MAINMENU", "MAIN MENU", "MENU PRINCIPAL"},
     {"STR_EMAIL_SUBJECT", "Question or suggestion about Vorkal", "Question ou suggestion à propos de Vorkal"},
@@ -130,7 +111,23 @@ constexpr std::array<StringRow, CStringManager::kNbStringIds> kRows{{
     {"STR_GAME_BTN_BACK", "BACK", "RETOUR"},
 }};
 
+// The about text with the maker's sentences, when the build names a maker or a site.
+std::string AboutVorkal(CStringManager::Lng language, std::string text) {
+    const std::string_view maker = build_settings::MakerName();
+    const std::string_view host = build_settings::MakerHost();
+    const bool french = language == CStringManager::Lng::French;
+    if (!maker.empty())
+        text += (french ? "\nVorkal est une réalisation " : "\nVorkal is a ") + std::string(maker) +
+                (french ? "." : " production.");
+    if (!host.empty())
+        text += (french ? "\nRetrouvez nos autres jeux sur le site " : "\nCheck out our other games on ") +
+                std::string(host) + ".";
+    return text;
+}
+
 }  // namespace
+
+const std::string_view CStringManager::kSourcesPlace = CSTRINGMANAGER_SOURCES_PLACE;
 
 CStringManager::CStringManager() = default;
 CStringManager::~CStringManager() = default;
@@ -158,10 +155,14 @@ void CStringManager::Init() {
 
     m_Strings.clear();
     m_Strings.reserve(2 * kRows.size());
-    for (const StringRow& row : kRows)
-        m_Strings.emplace_back(Lng::English, row.id, row.english);
-    for (const StringRow& row : kRows)
-        m_Strings.emplace_back(Lng::French, row.id, row.french);
+    for (const Lng language : {Lng::English, Lng::French}) {
+        for (const StringRow& row : kRows) {
+            std::string text = language == Lng::French ? row.french : row.english;
+            if (std::string_view(row.id) == "STR_PAGE_ABOUT_VORKAL")
+                text = AboutVorkal(language, std::move(text));
+            m_Strings.emplace_back(language, row.id, std::move(text));
+        }
+    }
     m_IsInitialized = true;
 }
 

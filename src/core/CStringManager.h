@@ -20,6 +20,8 @@ public:
 
     // Every id has one English and one French row.
     static constexpr int kNbStringIds = 71;
+    // Where STR_PAGE_ABOUT_DEFINITIONS takes the data's sources paragraph (the about page fills it in).
+    static const std::string_view kSourcesPlace;
 
     CStringManager();
     ~CStringManager() override;

@@ -178,7 +178,17 @@ bool Game::OnValidateInputWord(std::string_view w) {
     m_UITextMessage->SetText(word);
     m_LastValidWord = word;
     SetUITextDefinition(definition);
+    if (definition.empty() && CWikiDictionary::DefinitionPending(word, m_Grid->m_Language))
+        StartRoutine(ShowDefinitionWhenFetched(word, m_Grid->m_Language));
     return true;
+}
+
+engine::Routine Game::ShowDefinitionWhenFetched(std::string word, CGlobalVar::EDictionary language) {
+    while (CWikiDictionary::DefinitionPending(word, language))
+        co_await engine::NextFrame();
+    // A word found meanwhile has put its own definition there.
+    if (m_LastValidWord == word)
+        SetUITextDefinition(CWikiDictionary::GetDefinition(word, language));
 }
 
 void Game::Reject(std::string_view w, std::string_view StringID) {

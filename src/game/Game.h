@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CGlobalVar.h"
 #include "engine/GameObject.h"
 #include "game/IWordTracerHost.h"
 #include "presentation/IWordListOwner.h"
@@ -121,6 +122,9 @@ private:
     void Reject(std::string_view w, std::string_view StringID);
     void UpdateScore(std::string_view w);
     void SetUITextDefinition(const std::string& def);
+    // Shows the definition of `word` once its file has been fetched (the browser build fetches definition
+    // files when first needed).
+    engine::Routine ShowDefinitionWhenFetched(std::string word, CGlobalVar::EDictionary language);
     void ShowCountdown();
     void TimeOver();
     void ShowDlgResultsAfterTimeOver(bool Show);

@@ -6,10 +6,12 @@
 #include "game/CCanvasGridUI.h"
 #include "game/Game.h"
 #include "menus/StartDictionary.h"
+#include "scenes/AboutScene.h"
 #include "scenes/BoardGameScene.h"
 #include "scenes/DictionaryScene.h"
 #include "scenes/KitDemoScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/RulesScene.h"
 #include "scenes/SettingsScene.h"
 #include "scenes/StatisticsScene.h"
 
@@ -20,6 +22,9 @@ void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kDictionary), BuildDictionaryScene);
     engine.RegisterScene(std::string(scene_names::kMainMenu), BuildMainMenuScene);
     engine.RegisterScene(std::string(scene_names::kSettings), BuildSettingsScene);
+    engine.RegisterScene(std::string(scene_names::kAbout), BuildAboutScene);
+    engine.RegisterScene(std::string(scene_names::kRulesEN), BuildRulesENScene);
+    engine.RegisterScene(std::string(scene_names::kRulesFR), BuildRulesFRScene);
     engine.RegisterScene(std::string(scene_names::kStatistics), BuildStatisticsScene);
 #ifndef NDEBUG
     engine.RegisterScene(std::string(kKitDemoScene), BuildKitDemoScene);

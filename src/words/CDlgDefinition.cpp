@@ -43,11 +43,28 @@ void CDlgDefinition::DlgShow() {
         if (auto* scroll = view->GetComponent<engine::ScrollRect>())
             scroll->SetVerticalNormalizedPosition(1);
     }
+    ShowDefinition();
+    if (CWikiDictionary::DefinitionPending(m_Word, m_GridLanguage)) {
+        // Its file is on its way (the browser build fetches definition files when first needed).
+        m_UITextDefinition->SetText("...");
+        AdaptTextUIToTextInside(*m_UITextDefinition);
+        StartRoutine(ShowDefinitionWhenFetched());
+    }
+}
+
+void CDlgDefinition::ShowDefinition() {
     std::string text = CWikiDictionary::GetFullDefinition(m_Word, m_GridLanguage);
     if (text.empty())
         text = LocalizedText("STR_GAME_DEFINITION_MISSING");
     m_UITextDefinition->SetText(text);
     AdaptTextUIToTextInside(*m_UITextDefinition);
+}
+
+engine::Routine CDlgDefinition::ShowDefinitionWhenFetched() {
+    // Closing the dialog stops this routine; a new opening starts its own.
+    while (CWikiDictionary::DefinitionPending(m_Word, m_GridLanguage))
+        co_await engine::NextFrame();
+    ShowDefinition();
 }
 
 float CDlgDefinition::AdaptTextUIToTextInside(engine::Text& label) {

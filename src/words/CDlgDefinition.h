@@ -43,6 +43,9 @@ protected:
     void Start() override;
 
 private:
+    // The full definition of m_Word, or the missing text.
+    void ShowDefinition();
+    engine::Routine ShowDefinitionWhenFetched();
     float AdaptTextUIToTextInside(engine::Text& label);
     void ApplyLocalization();
 };

@@ -64,6 +64,14 @@ std::string CWikiDictionary::GetFullDefinition(std::string_view w, CGlobalVar::E
     return dictionary.FindDefinition(w, true);
 }
 
+bool CWikiDictionary::DefinitionPending(std::string_view w, CGlobalVar::EDictionary Language) {
+    engine::Resources* resources = engine::GetServices().resources;
+    if (!resources)
+        return false;
+    const std::string fileName = DefinitionFileFor(w, Language);
+    return !fileName.empty() && resources->Pending(fileName);
+}
+
 bool CWikiDictionary::Load(std::string_view FileName) {
     engine::Resources* resources = engine::GetServices().resources;
     dataAsset = resources ? resources->LoadText(FileName) : std::nullopt;

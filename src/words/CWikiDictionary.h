@@ -28,6 +28,10 @@ public:
         return GetFullDefinition(w, static_cast<CGlobalVar::EDictionary>(Language));
     }
 
+    // True while the definition file of `w` is being fetched: GetDefinition and GetFullDefinition answer ""
+    // until then, and the real answer after.
+    static bool DefinitionPending(std::string_view w, CGlobalVar::EDictionary Language);
+
     // Loads the definition file at `FileName` into dataAsset; false (and dataAsset empty) if there is none.
     [[nodiscard]] bool Load(std::string_view FileName);
     // Searches the loaded file for `word`: the full text when FullDefinition, else the best definition.

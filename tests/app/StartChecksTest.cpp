@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "EarlierSettings.h"
 #include "GameDataCheck.h"
 #include "ScriptFileCheck.h"
 
@@ -72,3 +73,28 @@ TEST_F(StartChecksTest, AFolderWithoutTheGameDataIsNamedWithWhatItLacks) {
 }
 
 }  // namespace
+
+TEST_F(StartChecksTest, SettingsOfAnEarlierFolderMoveOnceAndNeverOverToday) {
+    const fs::path earlier = folder / "Maker" / "Vorkal", now = folder / "Vorkal";
+    Write("Maker/Vorkal/settings.db", "records");
+    Write("Maker/Vorkal/settings.db-wal", "journal");
+    Write("Maker/Vorkal/analytics.jsonl", "{}");
+    const EarlierSettingsMove moved = MoveEarlierSettings(earlier, now);
+    EXPECT_FALSE(moved.useEarlier);
+    EXPECT_NE(moved.message.find("settings moved"), std::string::npos);
+    for (const char* name : {"settings.db", "settings.db-wal", "analytics.jsonl"})
+        EXPECT_TRUE(fs::exists(now / name)) << name;
+    // The emptied folder and its maker's folder go.
+    EXPECT_FALSE(fs::exists(folder / "Maker"));
+
+    // Today's settings are never replaced: a second earlier copy stays where it is.
+    Write("Maker/Vorkal/settings.db", "older");
+    EXPECT_TRUE(MoveEarlierSettings(earlier, now).message.empty());
+    std::ifstream kept(now / "settings.db");
+    std::string text;
+    kept >> text;
+    EXPECT_EQ(text, "records");
+    EXPECT_TRUE(fs::exists(earlier / "settings.db"));
+    // Nothing to move: nothing said.
+    EXPECT_TRUE(MoveEarlierSettings(folder / "None", folder / "Other").message.empty());
+}

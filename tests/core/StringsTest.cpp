@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/BuildSettings.h"
 #include "core/CLocalizedString.h"
 #include "core/CStringManager.h"
 #include "core/SettingsKeys.h"
@@ -72,33 +73,41 @@ TEST_F(StringsTest, TextsThatOtherTextIsBuiltOnAreExact) {
         EXPECT_EQ(strings.GetText(c.id), c.french);
 }
 
-TEST_F(StringsTest, AboutTextsNameTheMakerSiteAndEveryDefinitionSource) {
+TEST_F(StringsTest, AboutTextsNameTheMakerOnlyFromTheBuildSettingsAndLeaveTheSourcesToTheData) {
     CStringManager& strings = Manager("en");
+    const std::string maker(build_settings::MakerName());
+    const std::string host(build_settings::MakerHost());
     for (Lng language : {Lng::English, Lng::French}) {
         strings.SetLanguage(language);
+        const bool french = language == Lng::French;
         const std::string vorkal = strings.GetText("STR_PAGE_ABOUT_VORKAL");
-        const std::string lead = language == Lng::English ? "Check out our other games on "
-                                                          : "Retrouvez nos autres jeux sur le site ";
-        const std::size_t host = vorkal.find(lead);
-        ASSERT_NE(host, std::string::npos) << vorkal;
-        // The host name, then a full stop that ends the text.
-        EXPECT_GT(vorkal.size(), host + lead.size() + 1);
+        EXPECT_EQ(vorkal.rfind(french ? "<size=34><color=black>À propos de Vorkal...</color></size>\n\n"
+                                      : "<size=34><color=black>About Vorkal...</color></size>\n\n",
+                               0),
+                  0u)
+            << vorkal;
+        const std::string made =
+            french ? "Vorkal est une réalisation " + maker + "." : "Vorkal is a " + maker + " production.";
+        const std::string site =
+            (french ? "Retrouvez nos autres jeux sur le site " : "Check out our other games on ") + host +
+            ".";
+        // A sentence about the maker only when the build names one: no made-up name or site.
+        EXPECT_EQ(vorkal.find(made) != std::string::npos, !maker.empty()) << vorkal;
+        EXPECT_EQ(vorkal.find(site) != std::string::npos, !host.empty()) << vorkal;
         EXPECT_EQ(vorkal.back(), '.');
 
+        // The sources come from the data builder's record; the text only keeps their place.
         const std::string definitions = strings.GetText("STR_PAGE_ABOUT_DEFINITIONS");
-        for (const char* source :
-             {"Wiktionary (", "Wikimedia Foundation", "WikDict", "WordNet", "Princeton University",
-              "Grammalecte", "(CC BY-SA 3.0)", "(GPL 3)", "GCIDE"})
-            EXPECT_NE(definitions.find(source), std::string::npos) << source << " in\n" << definitions;
-        // Not every definition is from Wiktionary, and the text does not say so.
-        const std::string opening = language == Lng::English
-                                        ? "<size=34><color=black>About the "
-                                          "definitions...</color></size>\n\nThe definitions come "
-                                          "from Wiktionary ("
-                                        : "<size=34><color=black>À propos des "
-                                          "définitions...</color></size>\n\nLes définitions "
-                                          "viennent du site Wiktionary (";
-        EXPECT_EQ(definitions.rfind(opening, 0), 0u) << definitions;
+        const std::size_t place = definitions.find(CStringManager::kSourcesPlace);
+        ASSERT_NE(place, std::string::npos) << definitions;
+        EXPECT_EQ(definitions.find(CStringManager::kSourcesPlace, place + 1), std::string::npos);
+        for (const char* source : {"WikDict", "WordNet", "Grammalecte", "Princeton"})
+            EXPECT_EQ(definitions.find(source), std::string::npos) << source << " in\n" << definitions;
+        EXPECT_EQ(
+            definitions.rfind(french ? "<size=34><color=black>À propos des définitions...</color></size>"
+                                     : "<size=34><color=black>About the definitions...</color></size>",
+                              0),
+            0u);
     }
 }
 

@@ -253,4 +253,25 @@ TEST_F(KitScreensTest, MainMenuAndSettingsAreReadableAndFitTheScreen) {
     CGlobalVar::m_Dictionary = CGlobalVar::EDictionary::French;
 }
 
+TEST_F(KitScreensTest, AboutAndRulesPagesAreReadableAndEachTopicFitsItsPage) {
+    ASSERT_TRUE(app.engine().LoadSceneNow("About"));
+    app.RunFrames(3);
+    EXPECT_GE(ExpectReadable("about page"), 6u);
+    for (const char* scene : {"RulesEN", "RulesFR"}) {
+        ASSERT_TRUE(app.engine().LoadSceneNow(scene));
+        app.RunFrames(3);
+        EXPECT_GT(ExpectReadable(scene), 20u);
+        for (int page = 1; page <= 6; ++page) {
+            engine::GameObject* column =
+                Find("Content/RulesView/Pages/Page" + std::to_string(page) + "/Column");
+            ASSERT_NE(column, nullptr) << scene << " page " << page;
+            const float bottom = column->rectTransform().GetWorldCorners()[0].y;
+            const engine::GameObject& last = *column->child(column->childCount() - 1);
+            EXPECT_GE(last.rectTransform().GetWorldCorners()[0].y, bottom)
+                << scene << " page " << page << ": " << last.name() << " runs below the page";
+        }
+    }
+    EXPECT_EQ(services.log.Count(engine::LogLevel::Error), 0u);
+}
+
 }  // namespace

@@ -43,6 +43,12 @@ public:
     // The sprite at the path, or null when it does not exist or is not an image. A backend may hand the
     // same sprite to every caller of one path (decoded once), so callers never change a sprite.
     virtual std::shared_ptr<Sprite> LoadSprite(std::string_view path) = 0;
+    // True while a resource that LoadText did not find is being fetched (the browser build fetches some
+    // when first asked for them): LoadText finds it once this turns false, unless it could not be had.
+    virtual bool Pending(std::string_view path) {
+        (void)path;
+        return false;
+    }
 };
 
 enum class LogLevel { Info, Warning, Error };

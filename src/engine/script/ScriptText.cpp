@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/FloatParse.h"
+
 namespace engine::script {
 
 bool Tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {
@@ -51,8 +53,7 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
+    if (!ParseWholeFloat(text, value))
         return std::nullopt;
     return value;
 }

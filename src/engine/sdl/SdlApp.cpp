@@ -288,27 +288,37 @@ int SdlApp::Run() {
 }
 
 int SdlApp::Run(std::int64_t frames) {
-    std::uint64_t last = SDL_GetPerformanceCounter();
+    m_LastFrame = SDL_GetPerformanceCounter();
     for (std::int64_t n = 0; !m_Quit && (frames <= 0 || n < frames); ++n) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        PumpEvents(true);
-        if (m_Minimized || m_InBackground) {
+        if (!RunOneFrame()) {
             // In the background: nothing runs until the window comes back.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
+            if (!m_Quit)
+                SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        const float delta = std::min(static_cast<float>(SecondsSince(last)), kMaxDeltaSeconds);
-        last = SDL_GetPerformanceCounter();
-        m_Input.Publish(m_Engine->input());
-        UpdateAndDraw(delta, true);
-        SDL_RenderPresent(m_SdlRenderer);
         // Without vsync (or on a faster display) sleep out the rest of the frame.
         const double spent = SecondsSince(frameStart);
         if (spent < kTargetFrameSeconds)
             SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
     }
     return 0;
+}
+
+bool SdlApp::RunOneFrame() {
+    if (m_LastFrame == 0)
+        m_LastFrame = SDL_GetPerformanceCounter();
+    PumpEvents(true);
+    if (m_Minimized || m_InBackground || m_Quit) {
+        m_LastFrame = SDL_GetPerformanceCounter();
+        return false;
+    }
+    const float delta = std::min(static_cast<float>(SecondsSince(m_LastFrame)), kMaxDeltaSeconds);
+    m_LastFrame = SDL_GetPerformanceCounter();
+    m_Input.Publish(m_Engine->input());
+    UpdateAndDraw(delta, true);
+    SDL_RenderPresent(m_SdlRenderer);
+    return true;
 }
 
 }  // namespace engine

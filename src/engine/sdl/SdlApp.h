@@ -73,6 +73,10 @@ public:
     int Run();
     // Runs at most `frames` interactive frames (0 = until closed); for measured runs.
     int Run(std::int64_t frames);
+    // One interactive frame: events, the engine for the time since the last one, drawing. False when
+    // nothing ran (the window is minimized, the app is in the background, or it is closed). A host that owns
+    // the loop (the browser) calls it once per display frame; Run calls it too, and paces it.
+    bool RunOneFrame();
 
     SDL_Window* window() const { return m_Window; }
     SdlRenderer& renderer() { return *m_Renderer; }
@@ -113,6 +117,8 @@ private:
     // The video driver draws nowhere anyone can see (dummy, offscreen).
     bool m_Invisible = false;
     std::uint64_t m_OpenedAt;
+    // When the last interactive frame ran (0 before the first).
+    std::uint64_t m_LastFrame = 0;
     double m_FirstFrameMs = -1;
     std::vector<double> m_FrameCpuMs;
     // Declared last so that the scene (and the sprites it holds) goes before the renderer.

@@ -44,10 +44,15 @@ void SdlServices::UseStore(std::unique_ptr<KeyValueStore> store) {
     Install();
 }
 
+void SdlServices::UseResources(Resources* resources) {
+    m_ResourcesInForce = resources;
+    Install();
+}
+
 void SdlServices::Install() {
     Services services;
     services.store = m_Store.get();
-    services.resources = &m_Resources;
+    services.resources = m_ResourcesInForce ? m_ResourcesInForce : &m_Resources;
     services.log = &m_Log;
     services.random = &m_Random;
     services.clock = &m_Clock;

@@ -49,6 +49,9 @@ public:
     void Install();
     // Replaces the settings store (made once the log is up, so that opening it can report problems).
     void UseStore(std::unique_ptr<KeyValueStore> store);
+    // Puts other resources in force for the game (the browser build's, which fetch what the page did not
+    // bring); they outlive this set. Null goes back to the folder's own.
+    void UseResources(Resources* resources);
 
     KeyValueStore& store() { return *m_Store; }
     SdlResources& resources() { return m_Resources; }
@@ -67,6 +70,7 @@ private:
     SeededRandom m_Random;
     SdlBrowser m_Browser;
     SdlActivity m_Activity;
+    Resources* m_ResourcesInForce = nullptr;
     std::unique_ptr<KeyValueStore> m_Store;
     std::unique_ptr<Analytics> m_Analytics;
     std::unique_ptr<ReviewPrompt> m_Review;

@@ -1,8 +1,9 @@
 #include "engine/ui/RichText.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
+
+#include "engine/FloatParse.h"
 
 namespace engine {
 
@@ -62,8 +63,7 @@ bool ParseSize(std::string_view value, float& size) {
     if (value.empty())
         return false;
     float parsed = 0;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (ec != std::errc() || end != value.data() + value.size() || !(parsed > 0) || parsed > 10000)
+    if (!ParseWholeFloat(value, parsed) || !(parsed > 0) || parsed > 10000)
         return false;
     size = parsed;
     return true;
