@@ -1,7 +1,8 @@
 // The CPU cost of one frame of the play scene on the SDL backend (game update and drawing, not the wait for
-// the display) with 20 and with 200 words in the found-words list. Reports the median and the 99th percentile
-// over 1,000 frames. Without a display it draws with SDL's software renderer (everything on the CPU); under
-// X11 (xvfb-run) with the renderer SDL picks.
+// the display) with 20 and with 200 words in the found-words list, and with 200 words while the feedback of
+// an accepted word runs all the time (dice pulsing, score counting, a word flying, the trace line drawn).
+// Reports the median and the 99th percentile over 1,000 frames. Without a display it draws with SDL's
+// software renderer (everything on the CPU); under X11 (xvfb-run) with the renderer SDL picks.
 //
 //   build/release/bench/sdl/bench_sdl_play_frame            # resources of the build, else the fixtures
 
@@ -19,6 +20,11 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"
+#include "game/CCanvasGridUI.h"
+#include "game/Game.h"
+#include "game/Mouse.h"
+#include "presentation/CPlayFeedback.h"
+#include "presentation/CTraceLine.h"
 #include "presentation/CanvasWordsFoundContainer.h"
 #include "scenes/SceneRegistry.h"
 
@@ -45,6 +51,7 @@ std::string WordFor(int i) {
 
 void BM_PlaySceneFrame(benchmark::State& state) {
     const int words = static_cast<int>(state.range(0));
+    const bool animate = state.range(1) != 0;
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -87,9 +94,32 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     for (int i = 0; i < 30; ++i)
         app->Frame();
 
+    Game* game = FindObjectsOfType<Game>().empty() ? nullptr : FindObjectsOfType<Game>().front();
+    if (animate && (!game || !game->m_Feedback || !game->m_Tracer || !game->m_Tracer->m_TraceLine)) {
+        state.SkipWithError("the play scene has no feedback in motion");
+        return;
+    }
+    // Five dice across the grid and a finger between the last two, for the line.
+    std::vector<CCell*> path;
+    if (animate) {
+        for (int k : {0, 1, 5, 6, 10})
+            path.push_back(&game->m_GridCanvasUI->m_CellsArray[static_cast<std::size_t>(k)]);
+    }
+    const Vec2 finger = (path.empty() ? Vec2{} : path.back()->m_CenterPosition + Vec2{40, 40});
+    const std::string flying = WordFor(words - 1);
+
     const std::size_t before = app->frameCpuMs().size();
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (animate && !game->m_Feedback->Busy()) {
+            game->m_Feedback->OnWordAccepted(path);
+            game->m_Feedback->CountScore(0, 50);
+            game->m_Feedback->FlyWordToList(flying);
+            game->m_Feedback->ShakeMessage();
+        }
+        if (animate)
+            game->m_Tracer->m_TraceLine->Show(path, finger);
         app->Frame();
+    }
     std::vector<double> frames(app->frameCpuMs().begin() + static_cast<std::ptrdiff_t>(before),
                                app->frameCpuMs().end());
     std::sort(frames.begin(), frames.end());
@@ -100,8 +130,15 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     state.counters["words"] = list->m_NbWordsFound;
     state.SetLabel(SDL_GetCurrentVideoDriver());
 }
-// 20 and 200 words: a long list costs what it shows, so the two should be within a few per cent.
-BENCHMARK(BM_PlaySceneFrame)->Arg(20)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
+// 20 and 200 words: a long list costs what it shows, so the two should be within a few per cent. The third
+// keeps an accepted word's feedback going over the 200 words.
+BENCHMARK(BM_PlaySceneFrame)
+    ->ArgNames({"words", "animated"})
+    ->Args({20, 0})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

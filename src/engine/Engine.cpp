@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/AppPresence.h"
 #include "engine/platform/Services.h"
 
 namespace engine {
@@ -78,23 +79,28 @@ bool Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    if (paused == m_ApplicationPaused)
-        return;
-    m_ApplicationPaused = paused;
-    LogInfo(paused ? "The app left: paused" : "The app is back");
-    // Silence first, so that nothing a handler does is heard while the app is away.
-    if (paused && GetServices().audio)
-        GetServices().audio->SetSuspended(true);
-    std::vector<Component*> listeners;
-    CollectActive(*m_SceneRoot, listeners);
-    CollectActive(*m_PersistentRoot, listeners);
-    for (Component* c : listeners) {
-        // A handler may deactivate objects heard later in the list; they no longer hear it.
-        if (c->m_Awoken && c->isActiveAndEnabled())
-            c->OnApplicationPause(paused);
+    if (paused != m_ApplicationPaused) {
+        m_ApplicationPaused = paused;
+        LogInfo(paused ? "The app left: paused" : "The app is back");
+        // Silence first, so that nothing a handler does is heard while the app is away.
+        if (paused && GetServices().audio)
+            GetServices().audio->SetSuspended(true);
+        std::vector<Component*> listeners;
+        CollectActive(*m_SceneRoot, listeners);
+        CollectActive(*m_PersistentRoot, listeners);
+        for (Component* c : listeners) {
+            // A handler may deactivate objects heard later in the list; they no longer hear it.
+            if (c->m_Awoken && c->isActiveAndEnabled())
+                c->OnApplicationPause(paused);
+        }
+        if (!paused && GetServices().audio)
+            GetServices().audio->SetSuspended(false);
     }
-    if (!paused && GetServices().audio)
-        GetServices().audio->SetSuspended(false);
+    // Every report reaches the presence listeners, which act on the state they find.
+    if (paused)
+        AppPresence::Left().Invoke();
+    else
+        AppPresence::Back().Invoke();
 }
 
 void Engine::AddSystem(FrameSystem* system) {

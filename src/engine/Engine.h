@@ -71,8 +71,9 @@ public:
 
     // The app left the player's sight (sent to the background; window focus loss and minimizing take the
     // same path) or came back. Every component active and enabled hears it at once through
-    // OnApplicationPause, scene objects first, in tree order, and the sound is suspended or resumed.
-    // Saying what is already so does nothing. The backend calls it between frames.
+    // OnApplicationPause, scene objects first, in tree order, and the sound is suspended or resumed;
+    // saying what is already so changes none of that. Then AppPresence's Left or Back event fires (on
+    // every report). Backends report through AppPresence::ReportLeft / ReportBack, between frames.
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return m_ApplicationPaused; }
 

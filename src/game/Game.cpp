@@ -7,6 +7,7 @@
 #include "core/LocalizedLabel.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
+#include "engine/AppPresence.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Utf8.h"
@@ -18,12 +19,15 @@
 #include "game/CCanvasGridUI.h"
 #include "game/CCountdown.h"
 #include "game/CGrid.h"
+#include "game/Mouse.h"
 #include "menus/CMyAnalytics.h"
 #include "menus/CMyRating.h"
 #include "menus/MainMenu.h"
 #include "presentation/CDlgPause.h"
 #include "presentation/CDlgResult.h"
 #include "presentation/CDlgShowSolutions.h"
+#include "presentation/CPlayFeedback.h"
+#include "presentation/CSolutionPath.h"
 #include "presentation/CanvasWordsFoundContainer.h"
 #include "words/CDlgDefinition.h"
 #include "words/CWikiDictionary.h"
@@ -69,6 +73,13 @@ void Game::Awake() {
     // A half-wired game would show labels that never change: it does not run at all.
     if (!wired)
         SetEnabled(false);
+    engine::AppPresence::Left().AddListener(*this, [this] { OnAppLeft(); });
+}
+
+void Game::OnAppLeft() {
+    // As the pause button does; a game already paused, over or not begun stays as it is.
+    if (m_State == State::Running)
+        OnPause();
 }
 
 void Game::Start() {
@@ -118,6 +129,9 @@ void Game::Update() {
 }
 
 void Game::HandleBackKey() {
+    // Escape on a desktop first clears a typed word; with none it is the back key.
+    if (IsPlayable() && m_Tracer && m_Tracer->ClearTypedWord())
+        return;
     switch (m_State) {
         case State::Paused:
             OnPause();
@@ -154,9 +168,16 @@ void Game::OnUpdateInputWord(std::string_view w) {
 
 bool Game::OnValidateInputWord(std::string_view w) {
     const std::string word(w);
+    if (m_Feedback)
+        m_Feedback->FinishAll();
+    if (m_BoardPath)
+        m_BoardPath->Clear();
     // Checked first, so that a solution entered twice is reported as already found.
     if (m_WordsFound->WasWordAlreadyFound(word)) {
         Reject(word, "STR_GAME_MSG_ALREADYFOUND");
+        m_WordsFound->AutoScrollToWord(word);
+        if (m_Feedback)
+            m_Feedback->FlashWord(word);
         return false;
     }
     if (!m_Grid->CheckWord(word)) {
@@ -172,7 +193,13 @@ bool Game::OnValidateInputWord(std::string_view w) {
     } else {
         m_WordsFound->AutoScroll(1);
     }
+    const int scoreBefore = m_Score;
     UpdateScore(word);
+    if (m_Feedback) {
+        m_Feedback->CountScore(scoreBefore, m_Score);
+        m_Feedback->FlyWordToList(word);
+        m_Feedback->ShowMessageCalm();
+    }
     m_AudioController->PlaySoundFX(CAudioController::ESound::WordValid);
     const std::string definition = CWikiDictionary::GetDefinition(word, m_Grid->m_Language);
     m_UITextMessage->SetText(word);
@@ -193,6 +220,8 @@ engine::Routine Game::ShowDefinitionWhenFetched(std::string word, CGlobalVar::ED
 
 void Game::Reject(std::string_view w, std::string_view StringID) {
     m_UITextMessage->SetText(std::string(w) + LocalizedText(StringID));
+    if (m_Feedback)
+        m_Feedback->ShakeMessage();
     m_UITextDefinition->SetText("");
     m_LastValidWord.clear();
     m_AudioController->PlaySoundFX(CAudioController::ESound::WordInvalid);
@@ -272,9 +301,14 @@ void Game::ShowDlgSolutions(bool Show) {
         m_DlgShowSolutions->SetActive(false);
         return;
     }
+    if (m_BoardPath)
+        m_BoardPath->Clear();
     m_SolutionsDialog->SetLetters(m_Grid->GetLettersAsString(), m_GridCanvasUI->m_CellsArray);
-    if (!m_SolutionsDialog->DlgIsActive())
+    if (!m_SolutionsDialog->DlgIsActive()) {
+        if (m_SolutionsPath)
+            m_SolutionsPath->Clear();
         m_SolutionsDialog->DlgShow();
+    }
 }
 
 void Game::ShowDlgPause(bool Show) {
@@ -352,11 +386,6 @@ void Game::OnPause() {
         SetState(State::Paused);
 }
 
-void Game::OnApplicationPause(bool paused) {
-    if (paused && m_State == State::Running)
-        OnPause();
-}
-
 void Game::OnStop() {
     if (m_State == State::Paused)
         SetState(State::Running);
@@ -387,12 +416,25 @@ void Game::OnShowDefinition(std::string_view word) {
     if (m_State == State::ShowingDefinition)
         return;
     const std::string shown = word.empty() ? m_LastValidWord : std::string(word);
+    if (!word.empty() && ShowWordPath(shown))
+        return;
     m_DefinitionDialog->m_Word = shown;
     m_DefinitionDialog->m_GridLanguage = m_Grid->m_Language;
     if (shown.empty())
         return;
     m_PreviousState = m_State;
     SetState(State::ShowingDefinition);
+}
+
+bool Game::ShowWordPath(const std::string& word) {
+    // After time over a word's first tap shows where it lies: on the solutions dialog's grid, or on the
+    // play grid while the game goes on; the next tap on the same word opens its definition.
+    CSolutionPath* shower = m_State == State::ShowingSolutions ? m_SolutionsPath
+                            : m_State == State::Continuing     ? m_BoardPath
+                                                               : nullptr;
+    if (!shower || shower->word() == word)
+        return false;
+    return shower->Show(word);
 }
 
 void Game::OnHideDefinition() {

@@ -29,6 +29,9 @@ class CCanvasGridUI;
 class CCountdown;
 class CGrid;
 class CanvasWordsFoundContainer;
+class CPlayFeedback;
+class CSolutionPath;
+class Mouse;
 
 class Game : public engine::Component, public IWordTracerHost, public IWordListOwner {
 public:
@@ -109,14 +112,17 @@ public:
     SortingMethod m_SortingMethod = SortingMethod::Input;
     SortingMethod m_SortingMethodSolutions = SortingMethod::Alphabetical;
     engine::Text* m_UITextTouchOnStartText = nullptr;
+    // Scene, optional: the tracer (asked first by the back key, which clears a typed word), the feedback
+    // in motion, and the word paths of the solutions dialog's grid and of the play grid after time over.
+    Mouse* m_Tracer = nullptr;
+    CPlayFeedback* m_Feedback = nullptr;
+    CSolutionPath* m_SolutionsPath = nullptr;
+    CSolutionPath* m_BoardPath = nullptr;
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    // A running game pauses when the app leaves, as with the pause button; it stays paused when the app
-    // comes back, so the player resumes it.
-    void OnApplicationPause(bool paused) override;
 
 private:
     void Reject(std::string_view w, std::string_view StringID);
@@ -137,6 +143,10 @@ private:
     void SetSortingMethodButtonText2();
     void ApplyLocalization();
     void HandleBackKey();
+    // The player left the app (window out of focus or minimized, app in the background).
+    void OnAppLeft();
+    // A first tap on a word shows its path on the grid at hand; true when it did.
+    bool ShowWordPath(const std::string& word);
 
     bool m_GridLoaded = false;
     // The dialogs' components on the panels above, found when the game wakes.

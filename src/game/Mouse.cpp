@@ -5,9 +5,18 @@
 
 #include "engine/Input.h"
 #include "engine/Wiring.h"
+#include "engine/ui/InputField.h"
 #include "game/CCanvasGridUI.h"
 #include "game/CCell.h"
 #include "game/IWordTracerHost.h"
+#include "presentation/CTraceLine.h"
+
+namespace {
+
+// A word is at most as long as the grid has dice.
+constexpr std::size_t kMaxWordLength = 16;
+
+}  // namespace
 
 void Mouse::Awake() {
     if (!VORKAL_REQUIRE(m_Game))
@@ -40,12 +49,104 @@ void Mouse::Update() {
         // Until the first die is caught, any part of a die catches it; after that only its centre, so that
         // cutting a corner between two dice does not pick up a third.
         AddCell(grid ? grid->GetCell(position, m_CellsStringSize > 0) : nullptr);
+        ShowLine(true);
     } else if (engine::Input::PointerWentDown()) {
+        if (m_Listener)
+            m_Listener->OnTraceStarted();
+        if (m_Typed) {
+            // The finger takes over from the keyboard.
+            ClearTrace();
+        }
         m_InputInProgress = true;
         EmptyPath();
         m_InputWord.clear();
         AddCell(grid ? grid->GetCell(position, true) : nullptr);
+        ShowLine(true);
+    } else {
+        FollowKeyboard();
     }
+}
+
+void Mouse::ShowLine(bool withFinger) {
+    if (!m_TraceLine)
+        return;
+    if (withFinger)
+        m_TraceLine->Show(Path(), engine::Input::PointerPosition());
+    else
+        m_TraceLine->Show(Path());
+}
+
+void Mouse::FollowKeyboard() {
+    // A focused field takes the keyboard (there is none on the play screen today; a page may add one).
+    if (engine::InputField::focused())
+        return;
+    const std::string& typed = engine::Input::TypedText();
+    const int backspaces = engine::Input::BackspacesTyped();
+    bool changed = false;
+    for (const char c : typed) {
+        const bool lower = c >= 'a' && c <= 'z';
+        if (!lower && !(c >= 'A' && c <= 'Z'))
+            continue;
+        if (m_InputWord.size() >= kMaxWordLength)
+            break;
+        if (!m_Typed || m_InputWord.empty()) {
+            if (m_Listener)
+                m_Listener->OnTraceStarted();
+        }
+        m_Typed = true;
+        m_InputWord += lower ? static_cast<char>(c - 'a' + 'A') : c;
+        changed = true;
+    }
+    for (int i = 0; i < backspaces && m_Typed && !m_InputWord.empty(); ++i) {
+        m_InputWord.pop_back();
+        changed = true;
+    }
+    if (changed) {
+        ShowTypedPath();
+        m_Game->OnUpdateInputWord(m_InputWord);
+    }
+    if (engine::Input::SubmitTyped() && m_Typed && !m_InputWord.empty()) {
+        m_Typed = false;
+        Submit();
+        ClearTrace();
+    }
+}
+
+void Mouse::ShowTypedPath() {
+    CCanvasGridUI* grid = m_Game->GridCanvasUI();
+    EmptyPath();
+    if (grid)
+        grid->ResetAllCellsStatus();
+    if (grid && !m_InputWord.empty()) {
+        if (const std::optional<std::vector<int>> path = grid->FindPath(m_InputWord)) {
+            for (const int k : *path) {
+                CCell* cell = &grid->m_CellsArray[static_cast<std::size_t>(k)];
+                m_CellsString[static_cast<std::size_t>(m_CellsStringSize++)] = cell;
+                cell->SetStatus(CCell::ECellStatus::Selected);
+                m_LastCell = cell;
+            }
+            if (m_LastCell)
+                m_LastCell->SetStatus(CCell::ECellStatus::LastSelected);
+        }
+    }
+    ShowLine(false);
+}
+
+bool Mouse::ClearTypedWord() {
+    if (!m_Typed || m_InputWord.empty())
+        return false;
+    m_Typed = false;
+    ClearTrace();
+    return true;
+}
+
+void Mouse::Submit() {
+    if (static_cast<int>(m_InputWord.size()) < m_Game->MinimumWordLength())
+        return;
+    // The path is kept until the game has answered, so that the accepted word's dice can be shown.
+    const std::vector<CCell*> path(Path().begin(), Path().end());
+    if (m_Game->OnValidateInputWord(m_InputWord) && m_Listener)
+        m_Listener->OnWordAccepted(path);
 }
 
 void Mouse::EmptyPath() {
@@ -56,18 +157,22 @@ void Mouse::EmptyPath() {
 
 void Mouse::EndTrace() {
     m_InputInProgress = false;
-    EmptyPath();
     if (CCanvasGridUI* grid = m_Game->GridCanvasUI())
         grid->ResetAllCellsStatus();
-    if (static_cast<int>(m_InputWord.size()) >= m_Game->MinimumWordLength())
-        m_Game->OnValidateInputWord(m_InputWord);
+    if (m_TraceLine)
+        m_TraceLine->Clear();
+    Submit();
+    EmptyPath();
     m_InputWord.clear();
     m_Game->OnUpdateInputWord(m_InputWord);
 }
 
 void Mouse::ClearTrace() {
     m_InputInProgress = false;
+    m_Typed = false;
     EmptyPath();
+    if (m_TraceLine)
+        m_TraceLine->Clear();
     m_InputWord.clear();
     if (CCanvasGridUI* grid = m_Game->GridCanvasUI())
         grid->ResetAllCellsStatus();
@@ -84,6 +189,8 @@ void Mouse::AddCell(CCell* cell) {
         m_CellsString[static_cast<std::size_t>(m_CellsStringSize - 1)] = nullptr;
         --m_CellsStringSize;
         m_LastCell = cell;
+        // The die now last takes the stronger tint again, so the player sees where the trace goes on.
+        m_LastCell->SetStatus(CCell::ECellStatus::LastSelected);
         m_InputWord.pop_back();
         m_Game->OnUpdateInputWord(m_InputWord);
         return;

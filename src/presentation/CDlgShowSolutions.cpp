@@ -1,5 +1,7 @@
 #include "presentation/CDlgShowSolutions.h"
 
+#include <string>
+
 #include "core/LocalizedLabel.h"
 #include "engine/Wiring.h"
 #include "engine/ui/Text.h"
@@ -38,8 +40,10 @@ void CDlgShowSolutions::DlgShow() {
     gameObject().SetActive(true);
     // Filled afresh at each opening, so a second opening does not list every solution twice.
     m_WordsFound->DeleteAllWords();
+    int nbFound = 0;
     for (const std::string& solution : m_Game->m_Grid->m_Solutions) {
         const bool found = m_Game->m_WordsFound->WasWordAlreadyFound(solution);
+        nbFound += found ? 1 : 0;
         // Each button is named after its word, so that scripts and tests can find it.
         if (m_WordsFound->AddWord(solution, found))
             m_WordsFound->m_WordsFound[m_WordsFound->m_NbWordsFound - 1].m_Button->SetName("WordButton_" +
@@ -47,4 +51,7 @@ void CDlgShowSolutions::DlgShow() {
     }
     m_WordsFound->Sort(m_Game->GetSortingMethod());
     m_WordsFound->AutoScroll(0);
+    if (m_UITextCount)
+        m_UITextCount->SetText(std::to_string(nbFound) + " / " +
+                               std::to_string(m_Game->m_Grid->m_Solutions.size()));
 }

@@ -27,6 +27,8 @@ public:
     Game* m_Game = nullptr;
     CCanvasGridUI* m_UICanvasGrid = nullptr;
     engine::Text* m_UITextBtnNewGame = nullptr;
+    // Scene, optional: "found / total" over the list.
+    engine::Text* m_UITextCount = nullptr;
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "presentation/CanvasWordsFoundContainer.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Wiring.h"
 #include "engine/platform/Services.h"
@@ -121,13 +123,19 @@ bool CanvasWordsFoundContainer::AddWord(std::string_view w, bool Highlight) {
         m_CurrentColumnWidth = entry.m_Width;
     EnsureVisible(entry);
     ++m_NbWordsFound;
+    if (m_AlignColumns) {
+        int first = m_NbWordsFound - 1;
+        while (first > 0 && m_WordsFound[static_cast<std::size_t>(first - 1)].m_x == entry.m_x)
+            --first;
+        AlignColumnFrom(first);
+    }
     return true;
 }
 
 void CanvasWordsFoundContainer::PlaceAtCursor(CWordFound& entry) {
     // Strict: a bottom edge exactly kMargin above the visible bottom stays in the column.
     if (m_WordPosY - m_ButtonHeight < kMargin - m_CanvasHeight) {
-        m_WordPosX = m_WordPosX + m_CurrentColumnWidth + kMargin;
+        m_WordPosX = m_WordPosX + m_CurrentColumnWidth + m_ColumnSpacing;
         m_WordPosY = m_WordStartingPosY;
         m_CurrentColumnWidth = 0;
     }
@@ -144,7 +152,7 @@ void CanvasWordsFoundContainer::PlaceAtCursor(CWordFound& entry) {
 float CanvasWordsFoundContainer::AdaptButtonWidthToTextInside(engine::GameObject& button) {
     float width = m_MinimumButtonWidth;
     if (const engine::Text* label = LabelOf(button)) {
-        const float fitted = label->preferredWidth() + LabelOffsetX(button, *label) + kButtonTextPadding;
+        const float fitted = label->preferredWidth() + LabelOffsetX(button, *label) + m_ButtonTextPadding;
         if (fitted > width)
             width = fitted;
     }
@@ -173,7 +181,31 @@ void CanvasWordsFoundContainer::SortBy(EOrder order) {
             m_CurrentColumnWidth = entry.m_Width;
     }
     EnsureVisible(live.back());
+    if (m_AlignColumns)
+        AlignColumns();
     AutoScroll(1);
+}
+
+void CanvasWordsFoundContainer::AlignColumnFrom(int first) {
+    const float x = m_WordsFound[static_cast<std::size_t>(first)].m_x;
+    int end = first;
+    float widest = 0;
+    for (; end < m_NbWordsFound && m_WordsFound[static_cast<std::size_t>(end)].m_x == x; ++end)
+        widest = std::max(widest, m_WordsFound[static_cast<std::size_t>(end)].m_Width);
+    for (int i = first; i < end; ++i) {
+        if (engine::GameObject* button = m_WordsFound[static_cast<std::size_t>(i)].m_Button)
+            button->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                                              widest);
+    }
+}
+
+void CanvasWordsFoundContainer::AlignColumns() {
+    for (int i = 0; i < m_NbWordsFound;) {
+        AlignColumnFrom(i);
+        const float x = m_WordsFound[static_cast<std::size_t>(i)].m_x;
+        while (i < m_NbWordsFound && m_WordsFound[static_cast<std::size_t>(i)].m_x == x)
+            ++i;
+    }
 }
 
 engine::ScrollRect* CanvasWordsFoundContainer::ScrollView() const {

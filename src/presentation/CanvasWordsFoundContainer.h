@@ -77,10 +77,17 @@ public:
     float m_MinimumButtonWidth = 0;
     float m_ButtonHeight = 0;
     engine::Color m_HighlightColor{1.0f, 0.6f, 91.0f / 255.0f, 1.0f};
+    // Scene: added to a label's text width and offset to make its button's width (the space right of the
+    // text), and the space between two columns.
+    float m_ButtonTextPadding = 7;
+    float m_ColumnSpacing = 5;
+    // Scene: every button of a column is drawn as wide as the column's widest, so that columns read as
+    // columns. Each entry's m_Width stays its own fitted width.
+    bool m_AlignColumns = false;
 
     // Space kept between columns, below the last row and right of the last column.
     static constexpr float kMargin = 5;
-    // Added to a label's text width and offset to make its button's width.
+    // The default of m_ButtonTextPadding.
     static constexpr float kButtonTextPadding = 7;
 
 protected:
@@ -91,6 +98,9 @@ private:
     void PlaceAtCursor(CWordFound& entry);
     float AdaptButtonWidthToTextInside(engine::GameObject& button);
     void EnsureVisible(const CWordFound& entry);
+    // Widens the buttons of the column starting at live entry `first` to its widest (m_AlignColumns).
+    void AlignColumnFrom(int first);
+    void AlignColumns();
     void FooOnClick(const std::string& w);
     engine::ScrollRect* ScrollView() const;
 };

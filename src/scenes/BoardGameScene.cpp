@@ -1,8 +1,10 @@
 #include "scenes/BoardGameScene.h"
 
 #include "core/LocalizedLabel.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,8 +17,13 @@
 #include "presentation/CDlgPause.h"
 #include "presentation/CDlgResult.h"
 #include "presentation/CDlgShowSolutions.h"
+#include "presentation/CFxCartouche.h"
+#include "presentation/CPlayFeedback.h"
+#include "presentation/CSolutionPath.h"
+#include "presentation/CTraceLine.h"
 #include "presentation/CanvasWordsFoundContainer.h"
 #include "scenes/Widgets.h"
+#include "scenes/kit/Controls.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Theme.h"
 #include "words/CDlgDefinition.h"
@@ -35,6 +42,49 @@ const LabelStyle kButtonCaption{theme::kTextButton, theme::kOnPrimary, engine::T
 const LabelStyle kCaption{theme::kTextCaption, theme::kMutedText, engine::TextAnchor::MiddleCenter};
 const LabelStyle kFigure{theme::kTextFigure, theme::kOnBackground, engine::TextAnchor::MiddleCenter};
 
+// The layers of the screen, as root canvases drawn in this order, with the trace lines (meshes) between
+// them: the board, its trace line, the dialogs, the solutions dialog's trace line, the definition.
+constexpr int kBoardLayer = 0;
+constexpr int kBoardLineLayer = 1;
+constexpr int kDialogLayer = 2;
+constexpr int kDialogLineLayer = 3;
+constexpr int kDefinitionLayer = 4;
+
+// The side of each of the four dice and three gaps that fill a grid of this side (see CCanvasGridUI).
+float DieSide(float gridSide) {
+    return (gridSide - 3 * 4) * 0.25f;
+}
+
+// Another root canvas of the screen, over those of a lower order.
+engine::GameObject* MakeLayer(engine::GameObject& sceneRoot, std::string name, int order) {
+    engine::GameObject* layer = MakeObject(std::move(name), &sceneRoot);
+    layer->AddComponent<engine::Canvas>()->sortingOrder = order;
+    layer->AddComponent<engine::CanvasScaler>();
+    return layer;
+}
+
+// The trace line over a grid of side `gridSide`, drawn after the root canvases below `layer`.
+CTraceLine* MakeTraceLine(CCanvasGridUI& grid, float gridSide, int layer) {
+    engine::GameObject* object =
+        MakeObject("TraceLine", &grid.gameObject(), Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto* ribbon = object->AddComponent<CFxCartouche>();
+    ribbon->m_JoinPoints = true;
+    ribbon->m_Color = theme::kTraceLine;
+    ribbon->m_TrailWidth = DieSide(gridSide) * theme::kTraceLineWidth * 0.5f;
+    auto* line = object->AddComponent<CTraceLine>();
+    line->m_Ribbon = ribbon;
+    line->m_SortingOrder = layer;
+    return line;
+}
+
+// A solution's path shown on a grid with its trace line.
+CSolutionPath* MakeSolutionPath(CCanvasGridUI& grid, CTraceLine& line) {
+    auto* path = line.gameObject().AddComponent<CSolutionPath>();
+    path->m_Grid = &grid;
+    path->m_Line = &line;
+    return path;
+}
+
 struct PlayScreen {
     engine::Button* pause = nullptr;
     engine::Button* showSolutions = nullptr;
@@ -45,7 +95,10 @@ struct PlayScreen {
 
 PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
     PlayScreen screen;
-    MakeImage("Background", canvas, At({540, 960}, {1080, 1920}), theme::kBackground)->raycastTarget = false;
+    // Far wider and taller than the screen, so that the bars beside the reference frame of a window of
+    // another shape take the background colour too.
+    MakeImage("Background", canvas, At({540, 960}, {1080 * 8, 1920 * 8}), theme::kBackground)->raycastTarget =
+        false;
 
     // Top bar: pause on the left, the countdown (or, while continuing, the solutions button) in the middle,
     // the score on the right.
@@ -83,7 +136,7 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
 
     game.m_GridCanvasUI = MakeGrid("GridCanvasUI", canvas, At({540, 900}, {1000, 1000}));
 
-    game.m_WordsFound = MakeWordList("ScrollViewWordsFound", canvas, At({540, 215}, {1040, 300}));
+    game.m_WordsFound = MakeWordList("ScrollViewWordsFound", canvas, At({540, 212}, {1000, 330}));
     game.m_WordsFound->m_Game = &game;
 
     // The touch-to-start text sits on a band over the hidden dice; the screen-wide button above it takes
@@ -101,6 +154,27 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
     return screen;
 }
 
+// The feedback in motion, with the label of the word that flies into the list (over the list).
+CPlayFeedback* BuildFeedback(engine::GameObject* canvas, Game& game) {
+    auto* feedback = MakeObject("PlayFeedback", canvas)->AddComponent<CPlayFeedback>();
+    feedback->m_UITextScore = game.m_UITextScore;
+    feedback->m_UITextMessage = game.m_UITextMessage;
+    feedback->m_UITextInput = game.m_UITextInput;
+    feedback->m_WordsFound = game.m_WordsFound;
+    // A word chip as the list draws them, so the word reads over the dice it crosses.
+    engine::Image* chip = MakeImage("FlyingWord", canvas, At({540, 1450}, {300, 90}), theme::kSurface);
+    chip->cornerRadius = theme::kRadiusSmall;
+    chip->raycastTarget = false;
+    feedback->m_FlyingChip = &chip->gameObject();
+    feedback->m_FlyingWord =
+        MakeCaption("FlyingWordText", &chip->gameObject(), {theme::kTextTitle, theme::kFound});
+    feedback->m_FlyingWord->raycastTarget = false;
+    feedback->m_MessageColor = theme::kMutedText;
+    feedback->m_WarningColor = theme::kWarning;
+    feedback->m_FlashColor = theme::kFound;
+    return feedback;
+}
+
 void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     engine::GameObject* panel = MakeDialogPanel("DlgResult", canvas, theme::kScrim);
     game.m_DlgResult = panel;
@@ -109,20 +183,21 @@ void BuildResultDialog(engine::GameObject* canvas, Game& game) {
     dlg->m_TextScore = MakeLabel("TextScore", panel, At({540, 1555}, {600, 110}), kFigure);
     dlg->m_UITextWordsFound = MakeLabel("UITextWordsFound", panel, At({540, 1440}, {600, 80}), kCaption);
     dlg->m_TextWordsFound = MakeLabel("TextWordsFound", panel, At({540, 1345}, {600, 110}), kFigure);
-    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 980}, {560, 560}));
+    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1015}, {520, 520}));
 
+    // One main action, a new game; going on with this grid, replaying it and its solutions are secondary.
     const Vec2 buttonSize{theme::kButtonWidth, theme::kButtonHeight};
-    auto* next = MakeButton("ButtonContinue", panel, At({540, 600}, buttonSize), theme::kPrimary,
-                            "UITextBtnContinue", kButtonCaption);
-    auto* replay = MakeButton("ButtonReplay", panel, At({540, 465}, buttonSize), theme::kPrimary,
-                              "UITextBtnReplay", kButtonCaption);
-    auto* solutions = MakeButton("ButtonSeeSolutions", panel, At({540, 330}, buttonSize), theme::kPrimary,
-                                 "UITextBtnSeeSolutions", kButtonCaption);
-    auto* newGame = MakeButton("ButtonNewGame", panel, At({540, 195}, buttonSize), theme::kPrimary,
-                               "UITextBtnNewGame", kButtonCaption);
-    auto* home = MakeButton("ButtonHome", panel, At({540, 1810}, {520, theme::kTouchTarget}),
-                            theme::kSecondary, "UITextBtnHome", {theme::kTextCaption, theme::kOnSecondary},
-                            LocalizedText("STR_PAGE_ABOUT_MAINMENU"));
+    auto* newGame = kit::MakePrimaryButton("ButtonNewGame", panel, "UITextBtnNewGame");
+    Place(newGame->gameObject(), At({540, 640}, buttonSize));
+    auto* next = kit::MakeSecondaryButton("ButtonContinue", panel, "UITextBtnContinue");
+    Place(next->gameObject(), At({540, 480}, buttonSize));
+    auto* replay = kit::MakeSecondaryButton("ButtonReplay", panel, "UITextBtnReplay");
+    Place(replay->gameObject(), At({540, 345}, buttonSize));
+    auto* solutions = kit::MakeSecondaryButton("ButtonSeeSolutions", panel, "UITextBtnSeeSolutions");
+    Place(solutions->gameObject(), At({540, 210}, buttonSize));
+    // The way home, where every page has it.
+    auto* home = kit::MakeIconButton("ButtonHome", panel, kit::Icon::Home, kit::OnSurface::Background);
+    Place(home->gameObject(), At({110, 1820}, {theme::kIconButtonSize, theme::kIconButtonSize}));
     dlg->m_UITextBtnContinue = CaptionOf(*next);
     dlg->m_UITextBtnReplay = CaptionOf(*replay);
     dlg->m_UITextBtnSeeSolutions = CaptionOf(*solutions);
@@ -169,11 +244,18 @@ void BuildSolutionsDialog(engine::GameObject* canvas, Game& game) {
     game.m_DlgShowSolutions = panel;
     auto* dlg = panel->AddComponent<CDlgShowSolutions>();
     dlg->m_Game = &game;
-    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1490}, {620, 620}));
-    auto* sort = MakeButton("ButtonSortingMethod2", panel, At({540, 1085}, {480, theme::kTouchTarget}),
+    constexpr float kGridSide = 620;
+    dlg->m_UICanvasGrid = MakeGrid("CanvasMiniGrid", panel, At({540, 1490}, {kGridSide, kGridSide}));
+    game.m_SolutionsPath = MakeSolutionPath(
+        *dlg->m_UICanvasGrid, *MakeTraceLine(*dlg->m_UICanvasGrid, kGridSide, kDialogLineLayer));
+    // How many of the solutions the player found, beside the sort button.
+    dlg->m_UITextCount = MakeLabel("UITextSolutionsCount", panel, At({850, 1085}, {300, 100}),
+                                   {theme::kTextBody, theme::kOnBackground});
+    auto* sort = MakeButton("ButtonSortingMethod2", panel, At({420, 1085}, {480, theme::kTouchTarget}),
                             theme::kPaper, "TextButtonSortingMethod2", kButtonCaption, "A ... Z");
     game.m_TextButtonSortingMethod2 = CaptionOf(*sort);
-    dlg->m_WordsFound = MakeWordList("ScrollViewSolutions", panel, At({540, 640}, {1040, 760}));
+    // Inside the dialog's card, with a margin on both sides.
+    dlg->m_WordsFound = MakeWordList("ScrollViewSolutions", panel, At({540, 640}, {1000, 760}));
     // A tap on a solution opens its definition, as in the play screen's list.
     dlg->m_WordsFound->m_Game = &game;
     auto* newGame =
@@ -226,7 +308,8 @@ void BuildBoardGameScene(engine::GameObject& sceneRoot) {
     // The components that are not drawn come first, so that the controller has started before the screen
     // it drives.
     auto* game = MakeObject("Game", &sceneRoot)->AddComponent<Game>();
-    MakeObject("Mouse", &sceneRoot)->AddComponent<Mouse>()->m_Game = game;
+    auto* mouse = MakeObject("Mouse", &sceneRoot)->AddComponent<Mouse>();
+    mouse->m_Game = game;
     auto* audio = MakeObject("AudioController", &sceneRoot)->AddComponent<CAudioController>();
     audio->m_SoundWordValid = "sounds/word_valid";
     audio->m_SoundWordInvalid = "sounds/word_invalid";
@@ -234,18 +317,28 @@ void BuildBoardGameScene(engine::GameObject& sceneRoot) {
     MakeObject(std::string(MainMenu::kObjectName), &sceneRoot)->AddComponent<MainMenu>();
 
     engine::GameObject* canvas = MakeScreenCanvas(sceneRoot);
+    canvas->GetComponent<engine::Canvas>()->sortingOrder = kBoardLayer;
     const PlayScreen screen = BuildPlayScreen(canvas, *game);
+    mouse->m_TraceLine = MakeTraceLine(*game->m_GridCanvasUI, 1000, kBoardLineLayer);
+    game->m_BoardPath = MakeSolutionPath(*game->m_GridCanvasUI, *mouse->m_TraceLine);
+    game->m_Tracer = mouse;
+    CPlayFeedback* feedback = BuildFeedback(canvas, *game);
+    feedback->m_BoardPath = game->m_BoardPath;
+    game->m_Feedback = feedback;
+    mouse->m_Listener = feedback;
     Bind(screen.pause, game, &Game::OnPause);
     Bind(screen.showSolutions, game, &Game::OnShowSolutions);
     Bind(screen.debugStop, game, &Game::OnDebugStop);
     Bind(screen.touchToStart, game, &Game::OnButtonTouchToStart);
     screen.definition->onClick.AddListener(*game, [game] { game->OnShowDefinition(""); });
 
-    // Dialogs last: each is drawn over everything before it, the definition over the other dialogs.
-    BuildResultDialog(canvas, *game);
-    BuildPauseDialog(canvas, *game);
-    BuildSolutionsDialog(canvas, *game);
-    BuildDefinitionDialog(canvas, *game);
+    // Dialogs on layers of their own, over the board and its trace line; the definition over the other
+    // dialogs and the solutions dialog's trace line.
+    engine::GameObject* dialogs = MakeLayer(sceneRoot, "DialogCanvas", kDialogLayer);
+    BuildResultDialog(dialogs, *game);
+    BuildPauseDialog(dialogs, *game);
+    BuildSolutionsDialog(dialogs, *game);
+    BuildDefinitionDialog(MakeLayer(sceneRoot, "DefinitionCanvas", kDefinitionLayer), *game);
 }
 
 }  // namespace scenes

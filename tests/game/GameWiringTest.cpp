@@ -66,9 +66,10 @@ TEST_F(GameWiringTest, AMissingLabelIsReportedOnceAndTheGameStaysOut) {
 
 TEST_F(GameWiringTest, ADialogMissingItsGameIsReported) {
     LoadBrokenPlayScene([](engine::GameObject& root) {
-        root.Find("Canvas/DlgPause")->GetComponent<CDlgPause>()->m_Game = nullptr;
+        root.Find("DialogCanvas/DlgPause")->GetComponent<CDlgPause>()->m_Game = nullptr;
     });
-    EXPECT_EQ(LinesWith(engine::LogLevel::Error, "Missing reference m_Game on \"Canvas/DlgPause\""), 1u);
+    EXPECT_EQ(LinesWith(engine::LogLevel::Error, "Missing reference m_Game on \"DialogCanvas/DlgPause\""),
+              1u);
 }
 
 }  // namespace

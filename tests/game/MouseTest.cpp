@@ -168,7 +168,8 @@ TEST_F(MouseTest, TintsFollowThePathAndAStepBack) {
     EXPECT_EQ(Tint(1, 0), Status::LastSelected);
     Play({M(2, 0), M(1, 0)});
     EXPECT_EQ(Tint(0, 0), Status::Selected);
-    EXPECT_EQ(Tint(1, 0), Status::Selected);  // now last, but keeps its tint
+    // Last again: the stronger tint shows where the trace goes on.
+    EXPECT_EQ(Tint(1, 0), Status::LastSelected);
     EXPECT_EQ(Tint(2, 0), Status::Default);
     EXPECT_EQ(mouse->m_LastCell, &Cell(1, 0));
 }

@@ -166,6 +166,22 @@ TEST_F(PointerInputTest, BackKeysTextAndEditingKeys) {
     }
 }
 
+TEST_F(PointerInputTest, LetterKeysAreTypedWhileNoFieldTakesText) {
+    // No field has the focus, so text input is off and no text events come.
+    SDL_StopTextInput();
+    translator.Handle(Key(SDLK_q));
+    translator.Handle(Key(SDLK_q, true));
+    translator.Handle(Key(SDLK_z));
+    translator.Handle(Key(SDLK_1));
+    Frame();
+    EXPECT_EQ(Input::TypedText(), "qz");
+    // A focused field turns text input on: the letters come as text events, not twice.
+    SDL_StartTextInput();
+    translator.Handle(Key(SDLK_q));
+    Frame();
+    EXPECT_EQ(Input::TypedText(), "");
+}
+
 TEST_F(PointerInputTest, ComposedTextReachesTheGameWhenCommitted) {
     SDL_Event editing{};
     editing.type = SDL_TEXTEDITING;

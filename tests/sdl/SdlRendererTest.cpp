@@ -19,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/store/InMemoryStore.h"
@@ -344,6 +345,35 @@ TEST_F(SdlRendererTest, MeshesAreDrawnThroughTheMainCamera) {
 }
 
 }  // namespace
+
+TEST_F(SdlRendererTest, AMeshOfAHigherOrderIsDrawnOverAScreenCanvasAndUnderTheNext) {
+    Render([](GameObject& root) {
+        // Without a camera, mesh units are screen pixels. A flat quad from a 1 x 1 white texture (as the
+        // trace line draws), axis-aligned, over the board canvas (order 0) and under a dialog (order 2).
+        GameObject* board = MakeCanvas(root);
+        MakeImage(board, "Board", {0, 0}, {1080, 1920}, kSky);
+        GameObject* dialog = MakeCanvas(root);
+        dialog->GetComponent<Canvas>()->sortingOrder = 2;
+        MakeImage(dialog, "Dialog", {270, 0}, {540, 1920}, kRed);
+        GameObject* quad = GameObject::Create("Line", &root);
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({{100, 400, 0}, {440, 400, 0}, {440, 560, 0}, {100, 560, 0}});
+        mesh->SetUv(std::vector<Vec2>(4, Vec2{}));
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        quad->AddComponent<MeshFilter>()->mesh = mesh;
+        auto material = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+        material->mainTexture = std::make_shared<Texture2D>(1, 1);
+        material->mainTexture->SetPixel(0, 0, Color::White());
+        material->mainTexture->Apply();
+        material->color = kGreen;
+        auto* renderer = quad->AddComponent<MeshRenderer>();
+        renderer->material = material;
+        renderer->sortingOrder = 1;
+    });
+    ExpectColor(At(200, 480), kGreen, "the line over the board");
+    ExpectColor(At(50, 480), kSky, "the board beside the line");
+    ExpectColor(At(400, 480), kRed, "the dialog over the line");
+}
 
 TEST_F(SdlRendererTest, OneSpriteServesEveryImageAtEverySizeAndItemsOutOfViewAreSkipped) {
     // Decoded once: every image of the path shares it.

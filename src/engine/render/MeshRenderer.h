@@ -1,6 +1,7 @@
 #pragma once
 // Draws the MeshFilter's mesh on the same object with a material, in world space (through the main
-// camera), after world-space canvases of lower sortingOrder and before screen-space canvases.
+// camera; without one, world units are screen pixels), after the root canvases of lower sortingOrder and
+// before those of the same or a higher one.
 
 #include <memory>
 #include <vector>

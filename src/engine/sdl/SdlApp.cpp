@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/sdl/SdlAppPresence.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/sdl/SdlSpriteData.h"
 
@@ -159,6 +160,7 @@ void SdlApp::UpdateViewport() {
 void SdlApp::PumpEvents(bool takeInput) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        ReportAppPresence(event);
         switch (event.type) {
             case SDL_QUIT:
                 m_Quit = true;
@@ -202,13 +204,12 @@ void SdlApp::PumpEvents(bool takeInput) {
 void SdlApp::HandleAppEvent(Uint32 type) {
     switch (type) {
         case SDL_APP_WILLENTERBACKGROUND:
+            // The engine heard it through ReportAppPresence (the one path, shared with focus loss).
             m_InBackground = true;
             m_Input.LiftPointer();
-            m_Engine->SetApplicationPaused(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             m_InBackground = false;
-            m_Engine->SetApplicationPaused(false);
             break;
         case SDL_APP_LOWMEMORY:
             LogWarning("The system is short of memory: freeing decoded sounds, images and fonts not in use");

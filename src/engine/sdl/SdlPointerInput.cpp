@@ -118,6 +118,12 @@ bool SdlPointerInput::Handle(const SDL_Event& event) {
                         m_Submit = true;
                     return true;
                 default:
+                    // With no field focused SDL's text input is off (so that a phone shows no keyboard) and
+                    // no text events come: a letter key is then typed here, for keyboard play on a desktop.
+                    // The key code follows the keyboard's layout.
+                    if (!SDL_IsTextInputActive() && !event.key.repeat && event.key.keysym.sym >= SDLK_a &&
+                        event.key.keysym.sym <= SDLK_z)
+                        m_Text += static_cast<char>('a' + (event.key.keysym.sym - SDLK_a));
                     return true;
             }
         case SDL_TEXTINPUT:

@@ -202,7 +202,9 @@ void SdlRenderer::Draw(Engine& engine, int pixelWidth, int pixelHeight, const st
         if (root->renderMode == RenderMode::WorldSpace) {
             drawMeshesUpTo(root->sortingOrder, false);
         } else {
-            drawMeshesUpTo(0, true);
+            // A mesh of a higher sortingOrder than a screen-space canvas is drawn over it (a line over a
+            // grid of dice), one of the same order or lower under it.
+            drawMeshesUpTo(root->sortingOrder, false);
         }
         DrawCanvas(*root);
     }
@@ -506,9 +508,19 @@ void SdlRenderer::DrawMesh(const MeshRenderer& renderer, const Projection& proje
     const Material& material = *renderer.material;
     const Shader& shader = *material.shader();
     SDL_Texture* texture = nullptr;
-    if (shader.usesTexture() && material.mainTexture)
-        texture = TextureOf(material.mainTexture);
-    const SDL_Color color = shader.usesColor() ? ToSdl(material.color) : SDL_Color{255, 255, 255, 255};
+    Color tint = shader.usesColor() ? material.color : Color::White();
+    if (shader.usesTexture() && material.mainTexture) {
+        const Texture2D& main = *material.mainTexture;
+        if (main.width() == 1 && main.height() == 1) {
+            // One texel is a flat colour. Drawn as such: SDL's software renderer draws an axis-aligned
+            // quad by copying the texels its texture coordinates cover, which for a single point is none.
+            const Color texel = main.GetPixel(0, 0);
+            tint = {tint.r * texel.r, tint.g * texel.g, tint.b * texel.b, tint.a * texel.a};
+        } else {
+            texture = TextureOf(material.mainTexture);
+        }
+    }
+    const SDL_Color color = ToSdl(tint);
     const RectTransform& t = renderer.rectTransform();
     const auto& vertices = mesh.vertices();
     const auto& uv = mesh.uv();

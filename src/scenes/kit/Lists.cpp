@@ -8,7 +8,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/CCanvasGridUI.h"
+#include "presentation/CScrollHint.h"
 #include "presentation/CanvasWordsFoundContainer.h"
+#include "scenes/kit/Icons.h"
 #include "scenes/kit/Theme.h"
 
 namespace scenes::kit {
@@ -17,6 +19,31 @@ namespace {
 
 // The width of a marked card's ring.
 constexpr float kMarkWidth = 10;
+
+// A mark at one end of a horizontal list's view: an arrow on a band of the surface colour, over the words.
+engine::GameObject* MakeScrollMark(std::string name, engine::GameObject* view, Icon icon, bool atEnd) {
+    engine::GameObject* band = MakeObject(std::move(name), view);
+    engine::RectTransform& rt = band->rectTransform();
+    rt.anchorMin = {atEnd ? 1.0f : 0.0f, 0};
+    rt.anchorMax = {atEnd ? 1.0f : 0.0f, 1};
+    rt.pivot = {atEnd ? 1.0f : 0.0f, 0.5f};
+    rt.anchoredPosition = {};
+    rt.sizeDelta = {theme::kScrollMarkWidth, 0};
+    auto* back = band->AddComponent<engine::Image>();
+    back->color = theme::kScrollMark;
+    back->raycastTarget = false;
+    engine::GameObject* arrow = MakeObject("Arrow", band);
+    engine::RectTransform& at = arrow->rectTransform();
+    at.anchorMin = at.anchorMax = at.pivot = {0.5f, 0.5f};
+    at.anchoredPosition = {};
+    at.sizeDelta = {theme::kScrollMarkWidth, theme::kScrollMarkWidth};
+    auto* image = arrow->AddComponent<engine::Image>();
+    image->sprite = LoadIcon(icon);
+    image->color = theme::kOnSurface;
+    image->raycastTarget = false;
+    band->SetActive(false);
+    return band;
+}
 
 }  // namespace
 
@@ -98,13 +125,24 @@ CanvasWordsFoundContainer* MakeWordList(std::string viewName, engine::GameObject
     scroll->content = &rt;
     auto* list = content->AddComponent<CanvasWordsFoundContainer>();
     WordButtonLook look;
-    look.size = {150, theme::kTouchTarget};
+    look.size = {120, theme::kTouchTarget};
     look.fontSize = theme::kTextButton;
-    look.labelOffsetX = 12;
+    look.labelOffsetX = theme::kWordChipPadding;
     look.background = theme::kSurface;
     look.cornerRadius = theme::kRadiusSmall;
     list->m_WordButtonTemplate = MakeWordButtonTemplate(look);
     list->SetHighlightColor(theme::kFound);
+    // The same space on both sides of a word, a gap between rows and between columns, and columns as wide
+    // as their widest word.
+    list->m_ButtonTextPadding = theme::kWordChipPadding;
+    list->m_WordDeltaY = -theme::kSpaceXS;
+    list->m_ColumnSpacing = theme::kSpaceS;
+    list->m_AlignColumns = true;
+
+    auto* hint = scroll->gameObject().AddComponent<CScrollHint>();
+    hint->m_Scroll = scroll;
+    hint->m_MoreBefore = MakeScrollMark("MoreBefore", &scroll->gameObject(), Icon::Previous, false);
+    hint->m_MoreAfter = MakeScrollMark("MoreAfter", &scroll->gameObject(), Icon::Next, true);
     return list;
 }
 

@@ -32,6 +32,8 @@ inline constexpr Color kPaper = Color::FromRGBA8(235, 235, 235);
 inline constexpr Color kScrim = Color::FromRGBA8(36, 52, 82, 235);
 // Under a scroll view, so that a drag anywhere in it is caught.
 inline constexpr Color kScrollTrack = Color(0, 0, 0, 0.15f);
+// The band under the arrow at the end of a list that goes on past its view.
+inline constexpr Color kScrollMark = Color::FromRGBA8(36, 52, 82, 220);
 
 // Actions.
 inline constexpr Color kPrimary = kGreen;
@@ -104,6 +106,13 @@ inline constexpr float kIconFraction = 0.6f;
 inline constexpr float kToggleWidth = 150;
 inline constexpr float kToggleHeight = 80;
 inline constexpr float kLabelLineFactor = 1.4f;
+// The space on each side of the word on a word chip.
+inline constexpr float kWordChipPadding = 18;
+inline constexpr float kScrollMarkWidth = 56;
+// The trace line: its colour (the selected colour, translucent so the letters read through it) and its
+// width as a share of a die's side.
+inline constexpr Color kTraceLine = Color(kGreen.r, kGreen.g, kGreen.b, 0.6f);
+inline constexpr float kTraceLineWidth = 0.16f;
 
 // Corner radii.
 inline constexpr float kRadiusControl = 20;
@@ -125,6 +134,7 @@ inline constexpr std::array kTextPairs{
     TextPair{"muted text on background", kMutedText, kBackground, kTextTiny},
     TextPair{"selected (typed word) on background", kSelected, kBackground, kTextBody},
     TextPair{"warning (countdown) on background", kWarning, kBackground, kTextDisplay},
+    TextPair{"warning (rejected word) on background", kWarning, kBackground, kTextBody},
     TextPair{"text on surface", kOnSurface, kSurface, kTextTiny},
     TextPair{"muted text on surface", kMutedText, kSurface, kTextTiny},
     TextPair{"found word on surface", kFound, kSurface, kTextCaption},
