@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/AppPresence.h"
 #include "engine/platform/Services.h"
 
 namespace engine {
@@ -50,6 +51,13 @@ bool Engine::HasScene(std::string_view name) const {
     return m_Scenes.find(name) != m_Scenes.end();
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : m_Scenes)
+        names.push_back(name);
+    return names;
+}
+
 void Engine::RequestLoadScene(std::string_view name) {
     if (!HasScene(name)) {
         LogError("Scene not found: " + std::string(name));
@@ -68,6 +76,31 @@ bool Engine::LoadSceneNow(std::string_view name) {
     m_HasSceneRequest = false;
     ReplaceScene(std::string(name));
     return true;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused != m_ApplicationPaused) {
+        m_ApplicationPaused = paused;
+        LogInfo(paused ? "The app left: paused" : "The app is back");
+        // Silence first, so that nothing a handler does is heard while the app is away.
+        if (paused && GetServices().audio)
+            GetServices().audio->SetSuspended(true);
+        std::vector<Component*> listeners;
+        CollectActive(*m_SceneRoot, listeners);
+        CollectActive(*m_PersistentRoot, listeners);
+        for (Component* c : listeners) {
+            // A handler may deactivate objects heard later in the list; they no longer hear it.
+            if (c->m_Awoken && c->isActiveAndEnabled())
+                c->OnApplicationPause(paused);
+        }
+        if (!paused && GetServices().audio)
+            GetServices().audio->SetSuspended(false);
+    }
+    // Every report reaches the presence listeners, which act on the state they find.
+    if (paused)
+        AppPresence::Left().Invoke();
+    else
+        AppPresence::Back().Invoke();
 }
 
 void Engine::AddSystem(FrameSystem* system) {

@@ -119,7 +119,7 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
     engine::Button* reset = MakeButton(
         "ButtonDebugResetSettings", icons, Placement{}, theme::kSecondary, "UITextDebugResetSettings",
         {theme::kTextTiny, theme::kOnSecondary, engine::TextAnchor::MiddleCenter}, "RESET (debug)");
-    reset->rectTransform().sizeDelta = {300, theme::kIconButtonSize * 0.6f};
+    reset->rectTransform().sizeDelta = {300, theme::kTouchTarget};
     Bind(reset, menu, &CPageMainMenu::OnButtonDebugResetSettings);
 #endif
 }

@@ -2,7 +2,15 @@
 // The windowed game: the SDL window and renderer, the frame loop and input, on the SDL service set.
 //
 // Interactive runs (Run) measure each frame's duration and pace the loop at 60 frames a second (vsync
-// when the display offers it, a sleep otherwise); while the window is minimized the game stands still.
+// when the display offers it, a sleep otherwise); while the window is minimized or the app is in the
+// background the game stands still.
+//
+// The system's life cycle (phones): when the app leaves for the background the engine is told
+// (Engine::SetApplicationPaused: a running game pauses, the sound is held) and a finger still down is
+// lifted; when it is back the engine is told again and the sound resumes. On low memory the decoded
+// sounds, images and font sizes not in use are freed (they come back when needed). When the system ends
+// the app the loop stops; the settings need no saving then, since every write is already on disk.
+//
 // Scripted runs (Frame, from the script runner) advance a fixed 16 ms step per frame with the virtual
 // clock and take their input from the script, so they play the same at any speed, with or without a
 // display. Without one (SDL_VIDEODRIVER=dummy or offscreen) nobody sees the frames, so they are drawn only
@@ -56,6 +64,8 @@ public:
     // One scripted frame: events are pumped (only closing and resizing count), the clock moves one step,
     // the engine runs, and the frame is drawn.
     void Frame() override;
+    // Sends the system's background (or foreground) events through SDL's queue and handles them.
+    void SetInBackground(bool background) override;
     // Draws the current frame and writes it as a PNG of the drawable's size.
     bool Screenshot(const std::string& file, std::string& error) override;
 
@@ -64,8 +74,8 @@ public:
     // Runs at most `frames` interactive frames (0 = until closed); for measured runs.
     int Run(std::int64_t frames);
     // One interactive frame: events, the engine for the time since the last one, drawing. False when
-    // nothing ran (the window is minimized or closed). A host that owns the loop (the browser) calls it once
-    // per display frame; Run calls it too, and paces it.
+    // nothing ran (the window is minimized, the app is in the background, or it is closed). A host that owns
+    // the loop (the browser) calls it once per display frame; Run calls it too, and paces it.
     bool RunOneFrame();
 
     SDL_Window* window() const { return m_Window; }
@@ -87,6 +97,8 @@ private:
 
     // Handles pending events; pointer and keys go to the game only when `takeInput`.
     void PumpEvents(bool takeInput);
+    // The system's life-cycle events (phones): background, foreground, low memory, terminating.
+    void HandleAppEvent(Uint32 type);
     void UpdateViewport();
     void Draw();
     // Runs the engine for `delta` seconds and draws the frame (when `draw`), timing both.
@@ -100,6 +112,8 @@ private:
     int m_PixelWidth = 0, m_PixelHeight = 0;
     bool m_Quit = false;
     bool m_Minimized = false;
+    // Between the system's background and foreground events: no frame runs.
+    bool m_InBackground = false;
     // The video driver draws nowhere anyone can see (dummy, offscreen).
     bool m_Invisible = false;
     std::uint64_t m_OpenedAt;

@@ -30,6 +30,9 @@ public:
     // Feeds what the next frame should see into the engine's input (before the frame runs).
     void Publish(Input& input);
 
+    // Lifts a finger or button still down: once the app leaves, its release may never arrive.
+    void LiftPointer();
+
     bool held() const;
     Vec2 position() const;
     // The text being composed by an input method, shown in the focused field until it is committed.
