@@ -160,8 +160,8 @@ void AddResultShare(engine::GameObject* panel, CDlgResult& dlg) {
     dlg.m_UITextBoardCode =
         MakeLabel("UITextBoardCode", panel, At({440, 1820}, {500, 100}),
                   {theme::kTextCaption, theme::kOnBackground, engine::TextAnchor::MiddleLeft});
-    auto* share = MakeButton("ButtonShare", panel, At({860, 1820}, {340, 100}), theme::kSecondary,
-                             "UITextBtnShare", {theme::kTextCaption, theme::kOnSecondary});
+    auto* share = MakeButton("ButtonShare", panel, At({860, 1820}, {340, theme::kTouchTarget}),
+                             theme::kSecondary, "UITextBtnShare", {theme::kTextCaption, theme::kOnSecondary});
     dlg.m_UITextBtnShare = CaptionOf(*share);
     Bind(share, &dlg, &CDlgResult::OnButtonShare);
 }
