@@ -5,14 +5,15 @@
 //   build/release/bench/sdl/bench_sdl_dictionary_keystroke
 
 #include "../PageKeystrokes.h"
-#include "engine/platform/FolderResources.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlResources.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 
 namespace {
 
 void BM_DictionaryPageKeystrokeWithFont(benchmark::State& state) {
-    engine::FolderResources resources(page_keystrokes::Resources());
+    // The font is read the way the game reads it, through SDL's file layer.
+    engine::SdlResources resources(page_keystrokes::Resources().string());
     engine::SdlFonts fonts(resources);
     if (!fonts.available()) {
         state.SkipWithError("no font");

@@ -16,9 +16,11 @@ public:
     static Event<>& Back();
 
     // Called by a backend. Leaving may be reported twice in a row (the focus lost, then the window
-    // minimized): listeners act on the state they find, they do not toggle.
-    static void ReportLeft() { Left().Invoke(); }
-    static void ReportBack() { Back().Invoke(); }
+    // minimized): listeners act on the state they find, they do not toggle. With an engine running, this
+    // is the engine's one path (Engine::SetApplicationPaused): components hear OnApplicationPause, the
+    // sound is held or resumed (once per change), and then these events fire.
+    static void ReportLeft();
+    static void ReportBack();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <limits>
 
+#include "engine/AppPresence.h"
 #include "engine/platform/Services.h"
 
 namespace engine {
@@ -55,6 +56,13 @@ bool Engine::HasScene(std::string_view name) const {
     return m_Scenes.find(name) != m_Scenes.end();
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : m_Scenes)
+        names.push_back(name);
+    return names;
+}
+
 void Engine::RequestLoadScene(std::string_view name) {
     if (!HasScene(name)) {
         LogError("Scene not found: " + std::string(name));
@@ -83,6 +91,33 @@ double Engine::SecondsUntilWake() const {
     if (m_HasSceneRequest || m_Input.HasNews())
         return 0;
     return std::max(0.0, m_WakeAt - m_Time);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused != m_ApplicationPaused) {
+        m_ApplicationPaused = paused;
+        LogInfo(paused ? "The app left: paused" : "The app is back");
+        // Silence first, so that nothing a handler does is heard while the app is away.
+        if (paused && GetServices().audio)
+            GetServices().audio->SetSuspended(true);
+        std::vector<Component*> listeners;
+        CollectActive(*m_SceneRoot, listeners);
+        CollectActive(*m_PersistentRoot, listeners);
+        for (Component* c : listeners) {
+            // A handler may deactivate objects heard later in the list; they no longer hear it.
+            if (c->m_Awoken && c->isActiveAndEnabled())
+                c->OnApplicationPause(paused);
+        }
+        if (!paused && GetServices().audio)
+            GetServices().audio->SetSuspended(false);
+    }
+    // What the handlers changed (a game paused, its dialog up) is shown by the next frame.
+    WakeAfter(0);
+    // Every report reaches the presence listeners, which act on the state they find.
+    if (paused)
+        AppPresence::Left().Invoke();
+    else
+        AppPresence::Back().Invoke();
 }
 
 void Engine::AddSystem(FrameSystem* system) {

@@ -59,6 +59,8 @@ public:
 
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // Every registered scene's name, in alphabetical order.
+    std::vector<std::string> SceneNames() const;
     // Replaces the loaded scene at the end of the current frame (or of the next one, between frames).
     // A later request in the same frame wins. Unknown names are logged and ignored.
     void RequestLoadScene(std::string_view name);
@@ -86,6 +88,13 @@ public:
     double SecondsUntilWake() const;
     // Counts scenes loaded; a new scene is always drawn.
     std::uint64_t sceneLoads() const { return m_SceneLoads; }
+    // The app left the player's sight (sent to the background; window focus loss and minimizing take the
+    // same path) or came back. Every component active and enabled hears it at once through
+    // OnApplicationPause, scene objects first, in tree order, and the sound is suspended or resumed;
+    // saying what is already so changes none of that. Then AppPresence's Left or Back event fires (on
+    // every report). Backends report through AppPresence::ReportLeft / ReportBack, between frames.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return m_ApplicationPaused; }
 
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
@@ -120,6 +129,7 @@ private:
     std::vector<FrameSystem*> m_Systems;
     int m_BuildDepth = 0;
     bool m_InFrame = false;
+    bool m_ApplicationPaused = false;
     Input m_Input;
     float m_DeltaTime = 0;
     double m_Time = 0;

@@ -13,6 +13,9 @@
 //    frame's updates are first updated on the next frame.
 //  - OnDisable(): when the component stops being active and enabled. Deactivating an object stops every
 //    routine running on its components and on its children's components.
+//  - OnApplicationPause(paused): when the app leaves the player's sight (true) or comes back (false), at
+//    once and outside the frame's updates (Engine::SetApplicationPaused); only components that are awake,
+//    enabled and active in the hierarchy hear it.
 //  - OnDestroy(): when the object is destroyed, which happens at the end of the frame in which Destroy() was
 //    called; destroying twice in a frame is the same as once.
 
@@ -74,6 +77,7 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnDestroy() {}
 
 private:

@@ -27,7 +27,8 @@ using namespace kit;
 // A link under a paragraph: its address's name as the caption, on the paper of the sheet.
 engine::Button* MakeLink(std::string name, engine::GameObject* sheet, std::string_view caption) {
     engine::Button* link = MakeSecondaryButton(std::move(name), sheet, "UITextLink", caption);
-    SetHeight(link->gameObject(), theme::kControlHeight * 0.8f);
+    // Finger-sized like every control, though it reads as a line of the sheet.
+    SetHeight(link->gameObject(), theme::kTouchTarget);
     return link;
 }
 

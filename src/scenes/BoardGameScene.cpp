@@ -102,14 +102,14 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
 
     // Top bar: pause on the left, the countdown (or, while continuing, the solutions button) in the middle,
     // the score on the right.
-    screen.pause = MakeButton("UIButtonPause", canvas, At({110, 1830}, {160, 120}), theme::kPrimary,
-                              "UITextPause", kButtonCaption, "II");
+    screen.pause = MakeButton("UIButtonPause", canvas, At({110, 1830}, {160, theme::kTouchTarget}),
+                              theme::kPrimary, "UITextPause", kButtonCaption, "II");
     game.m_UIButtonPause = &screen.pause->gameObject();
     game.m_UITextCountdown = MakeLabel("UITextCountdown", canvas, At({540, 1830}, {400, 130}),
                                        {theme::kTextDisplay, theme::kOnBackground});
-    screen.showSolutions =
-        MakeButton("UIButtonShowSolutions", canvas, At({540, 1830}, {480, 120}), theme::kAccent,
-                   "UITextShowSolutions", kButtonCaption, LocalizedText("STR_GAME_SOLUTIONS_SOLUTIONS"));
+    screen.showSolutions = MakeButton(
+        "UIButtonShowSolutions", canvas, At({540, 1830}, {440, theme::kTouchTarget}), theme::kAccent,
+        "UITextShowSolutions", kButtonCaption, LocalizedText("STR_GAME_SOLUTIONS_SOLUTIONS"));
     game.m_UIButtonShowSolutions = &screen.showSolutions->gameObject();
     engine::Image* scoreBack =
         MakeImage("ImageScore", canvas, At({950, 1830}, {220, 130}), theme::kSecondary);
@@ -117,8 +117,9 @@ PlayScreen BuildPlayScreen(engine::GameObject* canvas, Game& game) {
         MakeCaption("UITextScore", &scoreBack->gameObject(), {theme::kTextFigure, theme::kOnSecondary}, "0");
 #ifndef NDEBUG
     // Leaves one second of play; for trying the end of a game quickly.
-    screen.debugStop = MakeButton("ButtonDebugStop", canvas, At({270, 1830}, {110, 80}), theme::kSecondary,
-                                  "UITextDebugStop", {theme::kTextSmall, theme::kOnSecondary}, "1 s");
+    screen.debugStop =
+        MakeButton("ButtonDebugStop", canvas, At({255, 1830}, {theme::kTouchTarget, theme::kTouchTarget}),
+                   theme::kSecondary, "UITextDebugStop", {theme::kTextSmall, theme::kOnSecondary}, "1 s");
 #endif
 
     game.m_UITextMessage = MakeLabel("UITextMessage", canvas, At({540, 1700}, {1000, 80}),
@@ -159,8 +160,8 @@ void AddResultShare(engine::GameObject* panel, CDlgResult& dlg) {
     dlg.m_UITextBoardCode =
         MakeLabel("UITextBoardCode", panel, At({440, 1820}, {500, 100}),
                   {theme::kTextCaption, theme::kOnBackground, engine::TextAnchor::MiddleLeft});
-    auto* share = MakeButton("ButtonShare", panel, At({860, 1820}, {340, 100}), theme::kSecondary,
-                             "UITextBtnShare", {theme::kTextCaption, theme::kOnSecondary});
+    auto* share = MakeButton("ButtonShare", panel, At({860, 1820}, {340, theme::kTouchTarget}),
+                             theme::kSecondary, "UITextBtnShare", {theme::kTextCaption, theme::kOnSecondary});
     dlg.m_UITextBtnShare = CaptionOf(*share);
     Bind(share, &dlg, &CDlgResult::OnButtonShare);
 }
@@ -236,7 +237,7 @@ void BuildPauseDialog(engine::GameObject* canvas, Game& game) {
                                        {theme::kTextTiny, theme::kMutedText});
     dlg->m_UITextBoardCode = MakeLabel("UITextBoardCode", panel, At({540, 1190}, {900, 70}), kCaption);
 
-    const Vec2 buttonSize{720, 110};
+    const Vec2 buttonSize{theme::kButtonWidth, theme::kButtonHeight};
     auto* resume = MakeButton("ButtonContinue", panel, At({540, 1010}, buttonSize), theme::kPrimary,
                               "UITextContinue", kButtonCaption);
     auto* stop = MakeButton("ButtonStop", panel, At({540, 870}, buttonSize), theme::kAccent, "UITextStop",
@@ -264,15 +265,16 @@ void BuildSolutionsDialog(engine::GameObject* canvas, Game& game) {
     // How many of the solutions the player found, beside the sort button.
     dlg->m_UITextCount = MakeLabel("UITextSolutionsCount", panel, At({850, 1085}, {300, 100}),
                                    {theme::kTextBody, theme::kOnBackground});
-    auto* sort = MakeButton("ButtonSortingMethod2", panel, At({420, 1085}, {480, 100}), theme::kPaper,
-                            "TextButtonSortingMethod2", kButtonCaption, "A ... Z");
+    auto* sort = MakeButton("ButtonSortingMethod2", panel, At({420, 1085}, {480, theme::kTouchTarget}),
+                            theme::kPaper, "TextButtonSortingMethod2", kButtonCaption, "A ... Z");
     game.m_TextButtonSortingMethod2 = CaptionOf(*sort);
     // Inside the dialog's card, with a margin on both sides.
     dlg->m_WordsFound = MakeWordList("ScrollViewSolutions", panel, At({540, 640}, {1000, 760}));
     // A tap on a solution opens its definition, as in the play screen's list.
     dlg->m_WordsFound->m_Game = &game;
-    auto* newGame = MakeButton("ButtonNewGame", panel, At({540, 150}, {720, 110}), theme::kPrimary,
-                               "UITextBtnNewGame", kButtonCaption);
+    auto* newGame =
+        MakeButton("ButtonNewGame", panel, At({540, 150}, {theme::kButtonWidth, theme::kButtonHeight}),
+                   theme::kPrimary, "UITextBtnNewGame", kButtonCaption);
     dlg->m_UITextBtnNewGame = CaptionOf(*newGame);
     Bind(sort, &game, &Game::OnButtonSortingMethod2);
     Bind(newGame, &game, &Game::OnNewGame);
@@ -303,10 +305,11 @@ void BuildDefinitionDialog(engine::GameObject* canvas, Game& game) {
     scroll->content = &rt;
     dlg->m_UITextDefinition = text;
 
-    auto* wiki = MakeButton("ButtonMoreOnWiktionary", panel, At({540, 260}, {720, 110}), theme::kPrimary,
+    auto* wiki = MakeButton("ButtonMoreOnWiktionary", panel,
+                            At({540, 260}, {theme::kButtonWidth, theme::kButtonHeight}), theme::kPrimary,
                             "UITextBtnMoreOnWiktionary", kButtonCaption);
-    auto* back = MakeButton("ButtonBack", panel, At({540, 120}, {720, 110}), theme::kSecondary,
-                            "UITextBtnBack", {theme::kTextButton, theme::kOnSecondary});
+    auto* back = MakeButton("ButtonBack", panel, At({540, 120}, {theme::kButtonWidth, theme::kButtonHeight}),
+                            theme::kSecondary, "UITextBtnBack", {theme::kTextButton, theme::kOnSecondary});
     dlg->m_UITextBtnMoreOnWiktionary = CaptionOf(*wiki);
     dlg->m_UITextBtnBack = CaptionOf(*back);
     Bind(wiki, dlg, &CDlgDefinition::OnButtonSeeDefinitionOnWiktionary);

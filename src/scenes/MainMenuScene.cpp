@@ -55,7 +55,7 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
               theme::kTextDisplay * theme::kLabelLineFactor);
     MakeSpacer(page.content, theme::kSpaceM);
     // The words found over every game, on a card of their own.
-    engine::GameObject* card = MakeCard("CardWordsFound", page.content, 250);
+    engine::GameObject* card = MakeCard("CardWordsFound", page.content, 215);
     engine::GameObject* figures = MakeColumn("Column", card, 0, {0, 0, theme::kSpaceL, theme::kSpaceL});
     LabelOptions figure = Centred(TextRole::Figure);
     figure.on = OnSurface::Surface;
@@ -67,7 +67,7 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
     AddFlexibleSpace(page.content);
     engine::Button* play = MakePrimaryButton("ButtonPlay", page.content, "UITextPlay");
     // The main action, a size above the others.
-    SetHeight(play->gameObject(), theme::kButtonHeight * 1.4f);
+    SetHeight(play->gameObject(), theme::kButtonHeight * 1.15f);
     menu->m_UITextPlay = CaptionOf(*play);
     GoesTo(play, navigator, scene_names::kBoardGame);
     menu->m_MainMenu = navigator;
@@ -119,7 +119,7 @@ void BuildMainMenuScene(engine::GameObject& sceneRoot) {
     engine::Button* reset = MakeButton(
         "ButtonDebugResetSettings", icons, Placement{}, theme::kSecondary, "UITextDebugResetSettings",
         {theme::kTextTiny, theme::kOnSecondary, engine::TextAnchor::MiddleCenter}, "RESET (debug)");
-    reset->rectTransform().sizeDelta = {300, theme::kIconButtonSize * 0.6f};
+    reset->rectTransform().sizeDelta = {300, theme::kTouchTarget};
     Bind(reset, menu, &CPageMainMenu::OnButtonDebugResetSettings);
 #endif
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "menus/CPageSettings.h"
 #include "menus/MainMenu.h"
 #include "scenes/Widgets.h"
@@ -43,6 +44,9 @@ void BuildSettingsScene(engine::GameObject& sceneRoot) {
     auto* settings = MakeObject("PageSettings", &sceneRoot)->AddComponent<CPageSettings>();
     settings->m_UITextPageTitle = page.title;
     engine::GameObject* column = page.content;
+    // Five finger-sized dropdowns, the sounds row and two buttons fill the reference screen: the column's
+    // gaps are a step smaller than other pages' so that all of it fits.
+    column->GetComponent<engine::VerticalLayoutGroup>()->spacing = theme::kSpaceS;
 
     settings->m_DropdownGameLength =
         MakeSetting(column, settings, "GameLength", "UITextDurationTitle", settings->m_UITextDurationTitle,

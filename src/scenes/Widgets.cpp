@@ -139,6 +139,8 @@ engine::GameObject* MakeScreenCanvas(engine::GameObject& sceneRoot) {
     events->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = MakeObject("Canvas", &sceneRoot);
     canvas->AddComponent<engine::Canvas>();
+    // The layout is fixed to the 1080-unit reference frame, so the canvas only fits the screen: keeping
+    // physical sizes (CanvasScaler::referencePixelsPerInch) would cut its edges on narrower phones.
     canvas->AddComponent<engine::CanvasScaler>();
     return canvas;
 }

@@ -11,6 +11,11 @@
 
 namespace fs = std::filesystem;
 
+// A cross build runs the program under its emulator.
+#ifndef VORKAL_APP_LAUNCHER
+#define VORKAL_APP_LAUNCHER ""
+#endif
+
 namespace {
 
 struct Outcome {
@@ -39,8 +44,8 @@ protected:
         const std::string command =
             "cd '" + folder.string() +
             "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER " + environment +
-            " '" VORKAL_APP_EXE "' --store '" + (folder / "settings.db").string() + "' " + arguments +
-            " 2>&1";
+            " " VORKAL_APP_LAUNCHER "'" VORKAL_APP_EXE "' --store '" + (folder / "settings.db").string() +
+            "' " + arguments + " 2>&1";
         Outcome run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe)

@@ -95,7 +95,7 @@ TEST_F(FrameWakeTest, AskingForAFrameHoldsUntilItsTimeIsReached) {
     EXPECT_EQ(e().SecondsUntilWake(), kNever);
 }
 
-TEST_F(FrameWakeTest, InputASceneLoadOrAComponentDueToStartNeedTheNextFrame) {
+TEST_F(FrameWakeTest, InputASceneLoadAComponentDueToStartOrTheAppLeavingNeedTheNextFrame) {
     const std::function<void()> causes[] = {
         [&] {
             e().input().SetPointer(true, {10, 10});
@@ -107,6 +107,8 @@ TEST_F(FrameWakeTest, InputASceneLoadOrAComponentDueToStartNeedTheNextFrame) {
             e().RequestLoadScene("other");
         },
         [&] { GameObject::Create("Late")->AddComponent<Waiter>(); },
+        [&] { e().SetApplicationPaused(true); },
+        [&] { e().SetApplicationPaused(false); },
     };
     for (const auto& cause : causes) {
         e().Frame(0.016f);

@@ -49,6 +49,14 @@ protected:
     }
     void OnDisable() override { gCalls.push_back(m_Tag + ".OnDisable"); }
     void OnDestroy() override { gCalls.push_back(m_Tag + ".OnDestroy"); }
+    void OnApplicationPause(bool paused) override {
+        gCalls.push_back(m_Tag + (paused ? ".Left" : ".Back"));
+        if (paused && deactivateOnLeave)
+            deactivateOnLeave->SetActive(false);
+    }
+
+public:
+    GameObject* deactivateOnLeave = nullptr;
 
 private:
     std::string m_Tag;
@@ -232,6 +240,43 @@ TEST_F(LifecycleTest, DestroyingFromTeardownAndParentWithChildInOneFrameIsSafe) 
     app.Frame();
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "child.OnDestroy"), 1);
     EXPECT_EQ(FindObject("parent"), nullptr);
+}
+
+TEST_F(LifecycleTest, AppLeavingAndComingBackReachesActiveComponentsOnceInTreeOrder) {
+    app.engine().RegisterScene("s", [&](GameObject& root) {
+        auto* a = GameObject::Create("a", &root);
+        a->AddComponent<Probe>("a");
+        GameObject::Create("b", a)->AddComponent<Probe>("b")->SetEnabled(false);
+        auto* hidden = GameObject::Create("hidden", &root);
+        hidden->SetActive(false);
+        hidden->AddComponent<Probe>("hidden");
+        auto* c = GameObject::Create("c", &root)->AddComponent<Probe>("c");
+        auto* d = GameObject::Create("d", &root);
+        d->AddComponent<Probe>("d");
+        c->deactivateOnLeave = d;
+    });
+    ASSERT_TRUE(app.engine().LoadSceneNow("s"));
+    auto* kept = GameObject::Create("kept");
+    kept->AddComponent<Probe>("kept");
+    DontDestroyOnLoad(kept);
+    app.Frame();
+    gCalls.clear();
+
+    app.engine().SetApplicationPaused(true);
+    // Scene objects first, then persistent ones; what a handler deactivates hears nothing.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Left", "c.Left", "d.OnDisable", "kept.Left"}));
+    EXPECT_TRUE(app.engine().applicationPaused());
+    EXPECT_TRUE(services.audio.suspended);
+    services.audio.PlayOneShot("sounds/word_valid", 1.0f);
+    EXPECT_TRUE(services.audio.played.empty()) << "no sound while the app is away";
+
+    gCalls.clear();
+    app.engine().SetApplicationPaused(true);
+    EXPECT_TRUE(gCalls.empty()) << "leaving twice is leaving once";
+
+    app.engine().SetApplicationPaused(false);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Back", "c.Back", "kept.Back"}));
+    EXPECT_FALSE(services.audio.suspended);
 }
 
 // Rules whose breaking would pass unnoticed elsewhere: each case builds a scene, runs a frame, acts between

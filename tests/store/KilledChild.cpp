@@ -51,8 +51,13 @@ ChildRun RunAndKill(const std::string& program, const std::string& file, bool af
     std::string count = "100000000";
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(file.c_str()), count.data(),
                             nullptr};
+#ifdef VORKAL_CHILD_LAUNCHER
+    // A cross build's child runs under the tests' emulator: the kernel cannot start it by itself.
+    std::string launcher = VORKAL_CHILD_LAUNCHER;
+    argv.insert(argv.begin(), launcher.data());
+#endif
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {

@@ -37,6 +37,8 @@ bool RecordingAudio::HasClip(std::string_view clipPath) {
 }
 
 void RecordingAudio::PlayOneShot(std::string_view clipPath, float volume) {
+    if (suspended)
+        return;
     Record(played, dropped, {std::string(clipPath), volume});
 }
 

@@ -63,9 +63,14 @@ public:
     std::string Language() override { return language; }
     int ScreenWidth() override { return width; }
     int ScreenHeight() override { return height; }
+    float Dpi() override { return dpi; }
+    SafeAreaInsets SafeArea() override { return safeArea; }
     std::string language = "en";
+    // The reference phone: 1080 x 1920 pixels at 420 dpi, no notch.
     int width = 1080;
     int height = 1920;
+    float dpi = 420;
+    SafeAreaInsets safeArea;
 };
 
 struct PlayedSound {
@@ -76,8 +81,11 @@ struct PlayedSound {
 class RecordingAudio final : public Audio {
 public:
     bool HasClip(std::string_view clipPath) override;
+    // Clips asked for while suspended are not played (not recorded).
     void PlayOneShot(std::string_view clipPath, float volume) override;
+    void SetSuspended(bool on) override { suspended = on; }
     std::vector<PlayedSound> played;
+    bool suspended = false;
     std::size_t dropped = 0;
     // Clips that exist; empty means every clip exists.
     std::vector<std::string> missingClips;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/platform/ResourcePath.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -33,17 +34,11 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
 
 std::filesystem::path FolderResources::Locate(std::string_view path,
                                               std::initializer_list<const char*> extensions) const {
-    std::string relative(path);
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    std::filesystem::path rel(relative);
-    if (relative.empty() || rel.is_absolute())
+    const std::optional<std::string> relative = ResourceRelativePath(path);
+    if (!relative)
         return {};
-    for (const auto& part : rel) {
-        if (part == "..")
-            return {};
-    }
     std::error_code ec;
-    std::filesystem::path base = m_Root / rel;
+    std::filesystem::path base = m_Root / *relative;
     if (std::filesystem::is_regular_file(base, ec))
         return base;
     for (const char* ext : extensions) {

@@ -1,7 +1,7 @@
 #pragma once
 // Text and sprites from a folder on disk, the way both backends find them. A path maps to the file of that
 // name, or with ".txt" appended (text) or ".png" appended (sprites). Backslashes map to folder separators.
-// Paths that climb out of the folder (absolute, or with "..") are refused.
+// Paths that climb out of the folder (absolute, or with "..") are refused (ResourceRelativePath).
 //
 // Sprites made here carry only their name and size (read from the PNG header): enough for layout and
 // tests; a backend that draws decodes the pixels itself (SdlResources).

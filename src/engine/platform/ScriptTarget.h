@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/AppPresence.h"
 #include "engine/Engine.h"
 #include "engine/platform/Services.h"
 
@@ -22,6 +23,13 @@ public:
     // Changes the screen to `width` x `height` pixels (what the Device service reports from then on);
     // false with a reason when the backend cannot.
     virtual bool Resize(int width, int height, std::string& error) = 0;
+    // The app is sent to the background (true) or brought back (false), the way the system does it.
+    virtual void SetInBackground(bool background) {
+        if (background)
+            AppPresence::ReportLeft();
+        else
+            AppPresence::ReportBack();
+    }
     // Writes a PNG of the window; false with a reason when the backend cannot (headless).
     virtual bool Screenshot(const std::string& file, std::string& error) {
         (void)file;

@@ -82,6 +82,11 @@ public:
     virtual std::string ShortDate(const LocalDateTime& when) = 0;
 };
 
+// Pixels the screen's edges keep from controls (a notch, rounded corners, the system's bars).
+struct SafeAreaInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -90,6 +95,13 @@ public:
     // Screen size in pixels.
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;
+    // The screen's pixel density in dots per inch; 160 (one pixel a density-independent pixel) when the
+    // device does not know it.
+    virtual float Dpi() { return kDefaultDpi; }
+    // The edges of the screen, in pixels, where controls must not go; none by default.
+    virtual SafeAreaInsets SafeArea() { return {}; }
+
+    static constexpr float kDefaultDpi = 160;
 };
 
 // One-shot sound clips, named by resource path ("sounds/word_valid").
@@ -99,6 +111,8 @@ public:
     // Whether the clip can be played (it exists and there is an output).
     virtual bool HasClip(std::string_view clipPath) = 0;
     virtual void PlayOneShot(std::string_view clipPath, float volume) = 0;
+    // While the app is away: what plays is held, and new clips are not started.
+    virtual void SetSuspended(bool suspended) { (void)suspended; }
 };
 
 // Opens a web or mail address in the system browser or mail client.

@@ -137,6 +137,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"stub-scene", 1, 1, true, &ScriptRunner::StubScene, "stub-scene NAME"},
         {"dump", 1, 1, false, &ScriptRunner::Dump, "dump FILE"},
         {"screenshot", 1, 1, false, &ScriptRunner::Screenshot, "screenshot FILE"},
+        {"background", 0, 0, false, &ScriptRunner::AppBackground, "background"},
+        {"foreground", 0, 0, false, &ScriptRunner::AppForeground, "foreground"},
     };
     return commands;
 }

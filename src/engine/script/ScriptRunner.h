@@ -23,6 +23,8 @@
 //   expect-background N   the app was sent to the background N times so far
 //   dump FILE             the scene tree as JSON
 //   screenshot FILE       a PNG of the window (SDL backend)
+//   background | foreground   the system puts the app in the background (another app opens) or brings
+//                         it back; no frame runs
 //
 // Set-up commands, which may come before the first scene (at the top of a script they run before the
 // start scene loads, so that the scene wakes up on what they set):
@@ -101,6 +103,9 @@ private:
     bool StubScene(const Words& w);
     bool Dump(const Words& w);
     bool Screenshot(const Words& w);
+    // The app's life cycle (ScriptAppCommands.cpp).
+    bool AppBackground(const Words& w);
+    bool AppForeground(const Words& w);
 
     ScriptTarget& m_Target;
     ScriptHooks m_Hooks;

@@ -50,6 +50,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(SdlServices& services, const SdlWindowOptio
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The layout is made for a phone held upright (phones follow it; desktop windows ignore it).
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -161,6 +163,11 @@ void SdlApp::UpdateViewport() {
     }
     m_Input.SetViewport(windowWidth, windowHeight, m_PixelWidth, m_PixelHeight);
     m_Services.device().SetScreenSize(m_PixelWidth, m_PixelHeight);
+    // SDL gives the display's density per window point; the drawable may have more pixels than points.
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) == 0 && dpi > 0 &&
+        windowWidth > 0)
+        m_Services.device().SetDpi(dpi * static_cast<float>(m_PixelWidth) / static_cast<float>(windowWidth));
 }
 
 bool SdlApp::PumpEvents(bool takeInput) {
@@ -203,6 +210,14 @@ bool SdlApp::PumpEvents(bool takeInput) {
             case SDL_RENDER_DEVICE_RESET:
                 m_Redraw = true;
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+            case SDL_APP_LOWMEMORY:
+            case SDL_APP_TERMINATING:
+                HandleAppEvent(event.type);
+                break;
             default:
                 if (takeInput)
                     input = m_Input.Handle(event) || input;
@@ -210,6 +225,45 @@ bool SdlApp::PumpEvents(bool takeInput) {
         }
     }
     return input;
+}
+
+void SdlApp::HandleAppEvent(Uint32 type) {
+    switch (type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            // The engine heard it through ReportAppPresence (the one path, shared with focus loss).
+            m_InBackground = true;
+            m_Input.LiftPointer();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            m_InBackground = false;
+            // The surface may be new: what was drawn before is gone.
+            m_Redraw = true;
+            break;
+        case SDL_APP_LOWMEMORY:
+            LogWarning("The system is short of memory: freeing decoded sounds, images and fonts not in use");
+            m_Services.audio().ReleaseIdleClips();
+            m_Services.resources().ReleaseUnusedSprites();
+            m_Services.fonts().CloseAll();
+            break;
+        case SDL_APP_TERMINATING:
+            LogInfo("The system is ending the app");
+            m_Quit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlApp::SetInBackground(bool background) {
+    const Uint32 types[2][2] = {{SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND},
+                                {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}};
+    for (Uint32 type : types[background ? 1 : 0]) {
+        SDL_Event event{};
+        event.type = type;
+        if (SDL_PushEvent(&event) < 0)
+            LogWarning(std::string("Could not queue a life-cycle event: ") + SDL_GetError());
+    }
+    PumpEvents(false);
 }
 
 void SdlApp::Draw() {
@@ -275,7 +329,7 @@ int SdlApp::Run(std::int64_t frames) {
             ++n;
         if (m_Quit)
             break;
-        if (m_Minimized) {
+        if (m_Minimized || m_InBackground) {
             // In the background: nothing runs until the window comes back.
             SleepUntilEvent(100);
             continue;
@@ -289,7 +343,7 @@ bool SdlApp::RunOneFrame() {
     if (m_LastFrame == 0)
         m_LastFrame = SDL_GetPerformanceCounter();
     const bool input = PumpEvents(true) || m_Input.hasPending();
-    if (m_Minimized || m_Quit) {
+    if (m_Minimized || m_InBackground || m_Quit) {
         m_LastFrame = SDL_GetPerformanceCounter();
         m_PlannedSeconds = 0;
         return false;

@@ -5,8 +5,15 @@
 // when input arrives or when the frame pacer says one is due (something moved in the last frame, a
 // routine or component asked for one); in between the loop sleeps in SDL's event wait, so a still screen
 // costs nothing. Running frames are paced at 60 a second (vsync when the display offers it, a sleep
-// otherwise) and drawn only when what they show changed. While the window is minimized the game stands
-// still.
+// otherwise) and drawn only when what they show changed. While the window is minimized or the app is in
+// the background the game stands still.
+//
+// The system's life cycle (phones): when the app leaves for the background the engine is told
+// (Engine::SetApplicationPaused: a running game pauses, the sound is held) and a finger still down is
+// lifted; when it is back the engine is told again and the sound resumes. On low memory the decoded
+// sounds, images and font sizes not in use are freed (they come back when needed). When the system ends
+// the app the loop stops; the settings need no saving then, since every write is already on disk.
+//
 // Scripted runs (Frame, from the script runner) advance a fixed 16 ms step per frame with the virtual
 // clock and take their input from the script, so they play the same at any speed, with or without a
 // display. Without one (SDL_VIDEODRIVER=dummy or offscreen) nobody sees the frames, so they are drawn only
@@ -61,6 +68,8 @@ public:
     // One scripted frame: events are pumped (only closing and resizing count), the clock moves one step,
     // the engine runs, and the frame is drawn if it changed.
     void Frame() override;
+    // Sends the system's background (or foreground) events through SDL's queue and handles them.
+    void SetInBackground(bool background) override;
     // Draws the current frame and writes it as a PNG of the drawable's size.
     bool Screenshot(const std::string& file, std::string& error) override;
 
@@ -69,8 +78,9 @@ public:
     // Runs at most `frames` interactive frames (0 = until closed); for measured runs.
     int Run(std::int64_t frames);
     // One interactive frame, if one is due: events, the engine for the time since the last one, drawing
-    // when something changed. False when nothing ran (not due, the window minimized or closed). A host that
-    // owns the loop (the browser) calls it once per display frame; Run calls it too, and sleeps between.
+    // when something changed. False when nothing ran (not due, the window minimized, the app in the
+    // background, or closed). A host that owns the loop (the browser) calls it once per display frame; Run
+    // calls it too, and sleeps between.
     bool RunOneFrame();
     // Frames run and frames drawn so far.
     const FramePacer& pacer() const { return m_Pacer; }
@@ -95,6 +105,8 @@ private:
     // Handles pending events; pointer and keys go to the game only when `takeInput`. True when input
     // arrived.
     bool PumpEvents(bool takeInput);
+    // The system's life-cycle events (phones): background, foreground, low memory, terminating.
+    void HandleAppEvent(Uint32 type);
     // Sleeps until the next frame is due or an event arrives, and at least until a display frame after
     // the last one.
     void WaitForNextFrame();
@@ -114,6 +126,8 @@ private:
     int m_PixelWidth = 0, m_PixelHeight = 0;
     bool m_Quit = false;
     bool m_Minimized = false;
+    // Between the system's background and foreground events: no frame runs.
+    bool m_InBackground = false;
     // A window event asked for the next frame to be drawn (resized, uncovered, shown).
     bool m_Redraw = false;
     FramePacer m_Pacer;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FolderResources.h"
 #include "engine/sdl/SdlAudioDrivers.h"
+#include "engine/sdl/SdlResources.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ bool OpenDevice() {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const FolderResources& resources) : m_Resources(resources) {
+SdlAudio::SdlAudio(const SdlResources& resources) : m_Resources(resources) {
     const char* asked = SDL_GetHint(SDL_HINT_AUDIODRIVER);
     if (asked && *asked) {
         // The user's choice, as SDL takes it.
@@ -71,12 +71,13 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clipPath) {
         return found->second;
     if (m_Missing.count(clipPath))
         return nullptr;
-    const std::filesystem::path file = m_Resources.Locate(clipPath, {".wav", ".ogg"});
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
+    std::string name;
+    SDL_RWops* file = m_Resources.Open(clipPath, {".wav", ".ogg"}, name);
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
     if (!chunk) {
         m_Missing.emplace(clipPath);
         LogWarning("Sound clip " + std::string(clipPath) +
-                   (file.empty() ? " is missing" : std::string(" is unreadable: ") + Mix_GetError()));
+                   (file ? std::string(" is unreadable: ") + Mix_GetError() : " is missing"));
         return nullptr;
     }
     m_Chunks.emplace(std::string(clipPath), chunk);
@@ -87,8 +88,32 @@ bool SdlAudio::HasClip(std::string_view clipPath) {
     return m_Open && Chunk(clipPath) != nullptr;
 }
 
-void SdlAudio::PlayOneShot(std::string_view clipPath, float volume) {
+void SdlAudio::SetSuspended(bool suspended) {
+    m_Suspended = suspended;
     if (!m_Open)
+        return;
+    if (suspended)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void SdlAudio::ReleaseIdleClips() {
+    for (auto it = m_Chunks.begin(); it != m_Chunks.end();) {
+        bool playing = false;
+        for (int channel = 0, n = Mix_AllocateChannels(-1); channel < n && !playing; ++channel)
+            playing = Mix_Playing(channel) && Mix_GetChunk(channel) == it->second;
+        if (playing) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second);
+        it = m_Chunks.erase(it);
+    }
+}
+
+void SdlAudio::PlayOneShot(std::string_view clipPath, float volume) {
+    if (!m_Open || m_Suspended)
         return;
     Mix_Chunk* chunk = Chunk(clipPath);
     if (!chunk)

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/FolderResources.h"
+#include "engine/platform/Services.h"
+#include "engine/sdl/SdlResources.h"
 
 namespace engine {
 
@@ -15,33 +16,39 @@ const char* const kSystemFolder = "/usr/share/fonts/truetype/roboto/unhinted/Rob
 constexpr std::size_t kMaxOpen = 48;
 }  // namespace
 
-SdlFonts::SdlFonts(const FolderResources& resources) {
+SdlFonts::SdlFonts(const SdlResources& resources) : m_Resources(resources) {
     if (TTF_Init() != 0) {
         LogError(std::string("Text cannot be drawn: SDL_ttf failed to start (") + TTF_GetError() + ")");
         return;
     }
     m_Started = true;
     for (int i = 0; i < 4; ++i) {
-        m_Files[i] = resources.Locate(std::string("fonts/") + kFaces[i], {});
-        if (m_Files[i].empty()) {
-            std::error_code ec;
-            const std::filesystem::path system = std::filesystem::path(kSystemFolder) / kFaces[i];
-            if (std::filesystem::is_regular_file(system, ec))
+        SDL_RWops* file = resources.Open(std::string("fonts/") + kFaces[i], {}, m_Files[i]);
+        if (!file) {
+            const std::string system = std::string(kSystemFolder) + "/" + kFaces[i];
+            file = resources.OpenFile(system);
+            if (file)
                 m_Files[i] = system;
         }
+        if (file)
+            SDL_RWclose(file);
     }
     if (m_Files[0].empty())
         LogError("Text cannot be drawn: no fonts/Roboto-Regular.ttf in the resources folder");
-    else if (m_Files[0].string().rfind(kSystemFolder, 0) == 0)
-        LogWarning("No font in the resources folder; using " + m_Files[0].string());
+    else if (m_Files[0].rfind(kSystemFolder, 0) == 0)
+        LogWarning("No font in the resources folder; using " + m_Files[0]);
 }
 
 SdlFonts::~SdlFonts() {
+    CloseAll();
+    if (m_Started)
+        TTF_Quit();
+}
+
+void SdlFonts::CloseAll() {
     for (auto& [key, font] : m_Open)
         TTF_CloseFont(font);
     m_Open.clear();
-    if (m_Started)
-        TTF_Quit();
 }
 
 TTF_Font* SdlFonts::Get(int pixelSize, bool bold, bool italic) {
@@ -64,16 +71,15 @@ TTF_Font* SdlFonts::Open(int pixelSize, int face) {
     const auto key = std::make_tuple(pixelSize, face);
     if (auto found = m_Open.find(key); found != m_Open.end())
         return found->second;
-    if (m_Open.size() >= kMaxOpen) {
-        for (auto& [k, font] : m_Open)
-            TTF_CloseFont(font);
-        m_Open.clear();
-    }
-    TTF_Font* font = TTF_OpenFont(m_Files[face].string().c_str(), pixelSize);
+    if (m_Open.size() >= kMaxOpen)
+        CloseAll();
+    // Each size reads its own stream of the file, which SDL_ttf closes with the font.
+    SDL_RWops* file = m_Resources.OpenFile(m_Files[face]);
+    TTF_Font* font = file ? TTF_OpenFontRW(file, 1, pixelSize) : nullptr;
     if (!font) {
         // A file that cannot be read at one size cannot be read at any: without this, every text request
         // would try it again and log it again.
-        LogError("Could not open the font " + m_Files[face].string() + ": " + TTF_GetError() +
+        LogError("Could not open the font " + m_Files[face] + ": " + (file ? TTF_GetError() : "unreadable") +
                  (face == 0 ? "; text is not drawn this run" : "; using the regular face this run"));
         m_Files[face].clear();
         return nullptr;

@@ -1,24 +1,24 @@
 #pragma once
 // The game's font (Roboto) opened with SDL_ttf at each pixel size and style in use. Files come from the
-// resources folder (fonts/Roboto-Regular.ttf, -Bold, -Italic, -BoldItalic); a missing style falls back to
-// the regular face, and a missing regular face to the system's copy of the same font. A face that cannot be
-// opened is logged once and not tried again this run (a styled one then falls back to the regular face).
-// Fonts are closed before SDL_ttf is shut down.
+// resources (fonts/Roboto-Regular.ttf, -Bold, -Italic, -BoldItalic), read through SDL's file layer like
+// all game data; a missing style falls back to the regular face, and a missing regular face to the
+// system's copy of the same font. A face that cannot be opened is logged once and not tried again this run
+// (a styled one then falls back to the regular face). Fonts are closed before SDL_ttf is shut down.
 
 #include <SDL_ttf.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 
 namespace engine {
 
-class FolderResources;
+class SdlResources;
 
 class SdlFonts {
 public:
-    explicit SdlFonts(const FolderResources& resources);
+    // The resources must outlive the fonts.
+    explicit SdlFonts(const SdlResources& resources);
     ~SdlFonts();
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
@@ -30,12 +30,15 @@ public:
     TTF_Font* Get(int pixelSize, bool bold = false, bool italic = false);
     // The same for one face (0 regular, 1 bold, 2 italic, 3 bold italic); null when it cannot be opened.
     TTF_Font* Open(int pixelSize, int face);
-    const std::filesystem::path& RegularFile() const { return m_Files[0]; }
+    const std::string& RegularFile() const { return m_Files[0]; }
+    // Closes every open size (the system is short of memory); they are opened again when next asked for.
+    void CloseAll();
 
 private:
+    const SdlResources& m_Resources;
     bool m_Started = false;
-    // Regular, bold, italic, bold italic.
-    std::filesystem::path m_Files[4];
+    // Regular, bold, italic, bold italic: the names SDL opens them by.
+    std::string m_Files[4];
     std::map<std::tuple<int, int>, TTF_Font*> m_Open;
 };
 

@@ -51,6 +51,11 @@ void SdlPointerInput::Release(Vec2 position) {
         m_Pending.erase(m_Pending.begin(), m_Pending.begin() + 2);
 }
 
+void SdlPointerInput::LiftPointer() {
+    m_FingerDown = false;
+    Release(position());
+}
+
 void SdlPointerInput::Move(Vec2 position) {
     if (m_Pending.empty())
         m_Published.position = position;

@@ -30,6 +30,9 @@ public:
     // Feeds what the next frame should see into the engine's input (before the frame runs).
     void Publish(Input& input);
 
+    // Lifts a finger or button still down: once the app leaves, its release may never arrive.
+    void LiftPointer();
+
     bool held() const;
     // Changes of the held state the engine has not seen yet: the next frame is due at once.
     bool hasPending() const { return !m_Pending.empty(); }

@@ -15,7 +15,7 @@ std::uint32_t FreshSeed() {
 
 SdlServices::SdlServices(const SdlServicesConfig& config, std::unique_ptr<KeyValueStore> store,
                          std::unique_ptr<Analytics> analytics)
-    : m_Resources(config.resourcesDir),
+    : m_Resources(config.resourcesDir.string(), config.openFile),
       m_Device(config.language),
       m_Random(config.seed.value_or(FreshSeed())),
       m_Store(std::move(store)),

@@ -31,6 +31,8 @@ struct SdlServicesConfig {
     std::optional<std::uint32_t> seed;
     // Scripted runs use a virtual tick advanced by the app's fixed step, and open no links.
     bool virtualClock = false;
+    // How data files are opened; SDL_RWFromFile when empty.
+    SdlFileOpener openFile;
     // Information lines go to the log too.
     bool verbose = false;
 };

@@ -53,11 +53,27 @@ float Canvas::scaleFactor() const {
         const CanvasScaler* scaler = GetComponent<CanvasScaler>();
         Device* device = GetServices().device;
         if (scaler && scaler->enabled() && device) {
-            return scaler->ScaleFactorFor(static_cast<float>(device->ScreenWidth()),
-                                          static_cast<float>(device->ScreenHeight()));
+            const Rect safe = SafeScreenRect();
+            return scaler->ScaleFactorFor(safe.width, safe.height, device->Dpi());
         }
     }
     return m_ScaleFactor;
+}
+
+Rect Canvas::SafeScreenRect() {
+    Device* device = GetServices().device;
+    if (!device)
+        return {};
+    const float width = static_cast<float>(device->ScreenWidth());
+    const float height = static_cast<float>(device->ScreenHeight());
+    SafeAreaInsets insets = device->SafeArea();
+    // Insets that leave no room (a bad report) are ignored rather than squeezing the canvas to nothing.
+    auto sane = [](float v) { return v > 0 ? v : 0.0f; };
+    insets = {sane(insets.left), sane(insets.top), sane(insets.right), sane(insets.bottom)};
+    if (insets.left + insets.right >= width || insets.top + insets.bottom >= height)
+        insets = {};
+    return {insets.left, insets.bottom, width - insets.left - insets.right,
+            height - insets.top - insets.bottom};
 }
 
 void Canvas::SetScaleFactor(float factor) {

@@ -1,11 +1,12 @@
 #pragma once
 // The root of a piece of UI: everything under a Canvas is drawn and hit-tested with it.
 //
-// A screen-space canvas (the default) covers the window: its rectangle is the screen size divided by the
-// scale factor and its world coordinates are screen pixels. Its scale factor comes from a CanvasScaler on
-// the same object when there is one (see CanvasScaler), else from SetScaleFactor. A world-space canvas is
-// placed like any object (its rectangle and local scale are the scene's) and is seen through its camera
-// (worldCamera, or the main camera when null).
+// A screen-space canvas (the default) covers the window's safe area (the screen less the device's safe-area
+// insets: notches, rounded corners): its rectangle is that area's size divided by the scale factor and its
+// world coordinates are screen pixels. What lies outside the safe area shows the renderer's background. Its
+// scale factor comes from a CanvasScaler on the same object when there is one (see CanvasScaler), else from
+// SetScaleFactor. A world-space canvas is placed like any object (its rectangle and local scale are the
+// scene's) and is seen through its camera (worldCamera, or the main camera when null).
 //
 // Draw order, back to front (hit tests go front to back): world-space canvases, then screen-space
 // canvases; within each group by sortingOrder, then in tree order. Within a canvas, objects are drawn in
@@ -51,6 +52,10 @@ public:
     // The point at depth `worldZ` of this canvas's space under a screen point; false when it cannot be
     // reached (no camera for a world-space canvas, or a plane behind the camera).
     bool ScreenToWorldPointAtZ(Vec2 screenPoint, float worldZ, Vec3& worldPoint) const;
+
+    // The part of the screen controls may use, in screen pixels: the whole screen less the device's
+    // safe-area insets (all of it when the insets leave no room).
+    static Rect SafeScreenRect();
 
     // Root canvases active in the loaded scenes, back to front.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();

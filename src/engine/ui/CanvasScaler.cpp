@@ -5,11 +5,18 @@
 
 namespace engine {
 
-float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
+float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight, float dpi) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize)
         return constantScaleFactor > 0 ? constantScaleFactor : 1;
     if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return 1;
+    const float fitted = FittedScale(screenWidth, screenHeight);
+    if (referencePixelsPerInch > 0 && dpi > 0)
+        return std::max(fitted, dpi / referencePixelsPerInch);
+    return fitted;
+}
+
+float CanvasScaler::FittedScale(float screenWidth, float screenHeight) const {
     const float rx = screenWidth / referenceResolution.x;
     const float ry = screenHeight / referenceResolution.y;
     switch (screenMatchMode) {

@@ -11,13 +11,6 @@
 namespace engine {
 
 namespace {
-Vec2 ScreenSize() {
-    Device* device = GetServices().device;
-    if (!device)
-        return {0, 0};
-    return {static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())};
-}
-
 float SafeDivide(float a, float b) {
     return b == 0 ? 0 : a / b;
 }
@@ -52,8 +45,9 @@ Rect RectTransform::ParentRect() const {
 Rect RectTransform::rect() const {
     if (const Canvas* canvas = DrivingCanvas()) {
         const float s = canvas->scaleFactor();
-        const Vec2 screen = ScreenSize() / (s > 0 ? s : 1);
-        return {-0.5f * screen.x, -0.5f * screen.y, screen.x, screen.y};
+        const Rect safe = Canvas::SafeScreenRect();
+        const Vec2 size = Vec2{safe.width, safe.height} / (s > 0 ? s : 1);
+        return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
     const Rect parentRect = ParentRect();
     const float w = parentRect.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
@@ -114,8 +108,8 @@ void RectTransform::SetOffsetMax(Vec2 value) {
 
 Vec3 RectTransform::localPosition() const {
     if (DrivingCanvas()) {
-        const Vec2 screen = ScreenSize();
-        return {screen.x * 0.5f, screen.y * 0.5f, 0};
+        const Rect safe = Canvas::SafeScreenRect();
+        return {safe.x + safe.width * 0.5f, safe.y + safe.height * 0.5f, 0};
     }
     const Vec2 p = AnchorReferencePoint(ParentRect()) + anchoredPosition;
     return {p.x, p.y, localPositionZ};

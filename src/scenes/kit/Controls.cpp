@@ -253,20 +253,25 @@ FieldWithButton MakeFieldWithButton(std::string name, engine::GameObject* parent
 }
 
 engine::Toggle* MakeToggle(std::string name, engine::GameObject* parent, bool on) {
+    // The switch is drawn smaller than the finger-sized area that takes the taps.
     engine::GameObject* object = MakeObject(std::move(name), parent);
-    SetSize(*object, {theme::kToggleWidth, theme::kToggleHeight});
-    engine::Image* track = AddPlainImage(*object, theme::kSecondary, theme::kRadiusFull);
+    SetSize(*object, {theme::kToggleWidth, theme::kTouchTarget});
+    AddPlainImage(*object, Color::Clear(), 0);
+    engine::GameObject* trackObject = MakeObject("Track", object);
+    SetSize(*trackObject, {theme::kToggleWidth, theme::kToggleHeight});
+    engine::Image* track = AddPlainImage(*trackObject, theme::kSecondary, theme::kRadiusFull);
+    track->raycastTarget = false;
     auto* toggle = object->AddComponent<engine::Toggle>();
     toggle->targetGraphic = track;
 
-    engine::GameObject* fill = MakeObject("Fill", object);
+    engine::GameObject* fill = MakeObject("Fill", trackObject);
     Stretch(*fill);
     engine::Image* fillImage = AddPlainImage(*fill, theme::kPrimary, theme::kRadiusFull);
     fillImage->raycastTarget = false;
     toggle->graphic = fillImage;
 
     constexpr float kGap = 8;
-    engine::GameObject* knob = MakeObject("Knob", object);
+    engine::GameObject* knob = MakeObject("Knob", trackObject);
     engine::RectTransform& rt = knob->rectTransform();
     rt.anchorMin.y = rt.anchorMax.y = 0.5f;
     rt.pivot.y = 0.5f;

@@ -125,8 +125,8 @@ CanvasWordsFoundContainer* MakeWordList(std::string viewName, engine::GameObject
     scroll->content = &rt;
     auto* list = content->AddComponent<CanvasWordsFoundContainer>();
     WordButtonLook look;
-    look.size = {120, 72};
-    look.fontSize = 44;
+    look.size = {120, theme::kTouchTarget};
+    look.fontSize = theme::kTextButton;
     look.labelOffsetX = theme::kWordChipPadding;
     look.background = theme::kSurface;
     look.cornerRadius = theme::kRadiusSmall;

@@ -91,13 +91,18 @@ inline constexpr float kSpaceXL = 64;
 inline constexpr float kScreenMargin = 40;
 
 // Sizes of controls.
+// The least height and width of anything a finger taps: 48 dp on the reference phone, whose 1080 pixels
+// across at 420 dpi are the layout's 1080 units (48 x 420 / 160 = 126). TouchTargetTest holds every scene
+// to it.
+inline constexpr float kTouchTarget = 128;
 inline constexpr float kTitleBarHeight = 170;
-inline constexpr float kButtonHeight = 110;
+inline constexpr float kButtonHeight = kTouchTarget;
 inline constexpr float kButtonWidth = 720;
-inline constexpr float kControlHeight = 110;
-inline constexpr float kIconButtonSize = 120;
+inline constexpr float kControlHeight = kTouchTarget;
+inline constexpr float kIconButtonSize = kTouchTarget;
 // The icon's share of its button.
 inline constexpr float kIconFraction = 0.6f;
+// The switch as drawn; its touch target is kTouchTarget high.
 inline constexpr float kToggleWidth = 150;
 inline constexpr float kToggleHeight = 80;
 inline constexpr float kLabelLineFactor = 1.4f;
