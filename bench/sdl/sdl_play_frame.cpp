@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSetup.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlServices.h"
@@ -33,13 +34,6 @@ using namespace engine;
 
 namespace {
 
-fs::path Resources() {
-    std::error_code ec;
-    if (fs::is_directory(fs::path(VORKAL_RESOURCES_DIR) / "letters", ec))
-        return VORKAL_RESOURCES_DIR;
-    return fs::path(VORKAL_TEST_FIXTURES) / "play";
-}
-
 // A made-up word for list slot i: three to nine letters, all different words.
 std::string WordFor(int i) {
     std::string word;
@@ -52,13 +46,9 @@ std::string WordFor(int i) {
 void BM_PlaySceneFrame(benchmark::State& state) {
     const int words = static_cast<int>(state.range(0));
     const bool animate = state.range(1) != 0;
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    bench::UseOffscreenDriversWithoutDisplay();
     SdlServicesConfig config;
-    config.resourcesDir = Resources();
+    config.resourcesDir = bench::PlayResources();
     config.language = "en";
     config.seed = 1;
     config.virtualClock = true;

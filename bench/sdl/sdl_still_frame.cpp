@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSetup.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawSignature.h"
 #include "engine/sdl/SdlApp.h"
@@ -28,21 +29,10 @@ using namespace engine;
 
 namespace {
 
-fs::path Resources() {
-    std::error_code ec;
-    if (fs::is_directory(fs::path(VORKAL_RESOURCES_DIR) / "letters", ec))
-        return VORKAL_RESOURCES_DIR;
-    return fs::path(VORKAL_TEST_FIXTURES) / "play";
-}
-
 SdlServicesConfig Config() {
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    bench::UseOffscreenDriversWithoutDisplay();
     SdlServicesConfig config;
-    config.resourcesDir = Resources();
+    config.resourcesDir = bench::PlayResources();
     config.language = "en";
     config.seed = 1;
     config.virtualClock = true;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSetup.h"
 #include "core/CGlobalVar.h"
 #include "core/SettingsKeys.h"
 #include "engine/Engine.h"
@@ -86,11 +87,7 @@ Figures FiguresOf(const std::vector<double>& frames, std::size_t begin, std::siz
 }
 
 void BM_WholeGame(benchmark::State& state) {
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    bench::UseOffscreenDriversWithoutDisplay();
     const fs::path resources = VORKAL_RESOURCES_DIR;
     const BiggestGrid grid = FindBiggestFrenchGrid(resources);
     if (grid.solutions.size() < 200) {
