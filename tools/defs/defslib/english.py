@@ -4,6 +4,7 @@ import re
 
 from . import damage
 from . import gloss as gloss_text
+from . import own_glosses
 from . import thesaurus as thesaurus_text
 from .english_forms import HEADINGS, IRREGULAR_VERB_LINES, EnglishForms, base_of
 from .entries import WordEntries
@@ -27,11 +28,13 @@ _SOURCE_HEADINGS = {
 
 
 def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, form_meanings=True,
-          other_lemmas=True):
+          other_lemmas=True, own=None):
     """WordEntries for the words of word_list.
 
-    WordNet and the Wiktionary glosses first; GCIDE's senses for the words
-    neither defines; then the forms of every noun and verb a source defines;
+    WordNet and the Wiktionary glosses first; the game's own glosses (own, from
+    own_glosses.read) for the parts of speech neither these nor GCIDE give a
+    word; then the forms of every noun and verb a source defines; GCIDE's
+    senses for the words neither WordNet nor the Wiktionary glosses define;
     the thesaurus's synonyms last, for words still without a meaning.
     """
     entries = WordEntries(merge_same_heading=True)
@@ -59,7 +62,15 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
     for (spelling, pos) in glosses:
         if pos in _GRAMMATICAL and fold_word(spelling) in word_list:
             entries.put_first(fold_word(spelling), spelling, _SOURCE_HEADINGS[pos])
-    forms = EnglishForms(wordnet, exceptions, _other_lemmas(glosses, gcide or {}) if other_lemmas else None)
+    # The own glosses before the forms are derived, so that the forms of an own-glossed noun or verb reach
+    # it ("oes"); GCIDE may still add to a word only they define.
+    for_gcide = {word for word in words if not entries.has_kind(word, "gloss")}
+    entries.own_glosses_taken = own_glosses.add(
+        entries, own or {}, "en",
+        lambda word, spelling, heading: bool(entries.lines(word, spelling, "gloss", heading))
+        or heading in dict(_gcide_lines(gcide or {}, spelling)))
+    forms = EnglishForms(wordnet, exceptions,
+                         _other_lemmas(glosses, gcide or {}, entries.own_glosses_taken) if other_lemmas else None)
     for word in words:
         spelling = word.lower()
         for heading, line in forms.lines(spelling, short_bases=not entries.has_kind(word, "gloss")):
@@ -73,8 +84,8 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
     if gcide:
         # GCIDE for the words no other source defines: first those that are no form, so that their forms
         # reach them; then the forms whose base has no meaning yet.
-        _add_gcide(entries, words, gcide, lambda word: not entries.has_kind(word, "form"))
-        _add_gcide(entries, words, gcide, lambda word: not _form_explained(entries, word, meanings))
+        _add_gcide(entries, words, gcide, for_gcide, lambda word: not entries.has_kind(word, "form"))
+        _add_gcide(entries, words, gcide, for_gcide, lambda word: not _form_explained(entries, word, meanings))
     if thesaurus:
         _add_synonyms(entries, words, thesaurus, meanings)
     if form_meanings:
@@ -109,8 +120,8 @@ def _repair_form_gloss(line, word_list):
     return line if bases and all(fold_word(b) in word_list for b in bases) else ""
 
 
-def _other_lemmas(glosses, gcide):
-    """Nouns and verbs that the Wiktionary glosses or GCIDE define."""
+def _other_lemmas(glosses, gcide, own):
+    """Nouns and verbs that the Wiktionary glosses, GCIDE or the own glosses define."""
     lemmas = {"noun": set(), "verb": set()}
     for (spelling, pos) in glosses:
         if pos in ("n", "v") and spelling.islower() and " " not in spelling:
@@ -119,6 +130,9 @@ def _other_lemmas(glosses, gcide):
         for heading, _ in items:
             if heading in ("Noun", "Verb") and " " not in spelling:
                 lemmas[heading.lower()].add(spelling)
+    for (spelling, pos) in own:
+        if pos in ("n", "v"):
+            lemmas["noun" if pos == "n" else "verb"].add(spelling)
     return lemmas
 
 
@@ -134,14 +148,27 @@ def _form_explained(entries, word, meanings):
                for line in lines if base_of(line))
 
 
-def _add_gcide(entries, words, gcide, wanted):
+def _add_gcide(entries, words, gcide, for_gcide, wanted):
+    """GCIDE's senses, once, for the words of for_gcide (those neither WordNet nor the Wiktionary glosses
+    define: an own-glossed word gets GCIDE's other parts of speech after its own) that wanted(word)
+    accepts."""
     for word in words:
-        if entries.has_kind(word, "gloss") or not wanted(word):
+        if word not in for_gcide or not wanted(word):
             continue
+        for_gcide.discard(word)
         spelling = word.lower()
-        for heading, senses in gcide.get(spelling, ()):
-            lines = [line for line in map(gloss_text.clean, senses) if line and not _GCIDE_FORM_NOTE.match(line)]
-            entries.add(word, spelling, "gloss", heading, lines[:MAX_GCIDE_SENSES])
+        for heading, lines in _gcide_lines(gcide, spelling):
+            entries.add(word, spelling, "gloss", heading, lines)
+
+
+def _gcide_lines(gcide, spelling):
+    """[(heading, lines)] of GCIDE's senses of a spelling that say more than whose form it is."""
+    found = []
+    for heading, senses in gcide.get(spelling, ()):
+        lines = [line for line in map(gloss_text.clean, senses) if line and not _GCIDE_FORM_NOTE.match(line)]
+        if lines:
+            found.append((heading, lines[:MAX_GCIDE_SENSES]))
+    return found
 
 
 def _add_synonyms(entries, words, thesaurus, meanings):
