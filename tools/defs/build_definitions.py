@@ -49,9 +49,14 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
     started = stage = time.monotonic()
     word_list = read_word_list(words_path)
     with_thesaurus = "thesaurus" not in without
-    own = own_glosses.read(own_glosses.path_of(language), word_list) if "own-glosses" not in without else {}
+    with_own = "own-glosses" not in without
     if language == "fr":
         readings = grammalecte.read_lexicon()
+        # A base the list leaves out (auner) shows its gloss through its forms (AUNE, AUNA).
+        bases = {r.lemma for r in readings if fold_word(r.form) in word_list}
+        own = own_glosses.read(own_glosses.path_of(language),
+                               lambda spelling: fold_word(spelling) in word_list or spelling in bases) \
+            if with_own else {}
         editions = sources.french_editions()
         glosses = wikdict.read_glosses(editions)
         synonyms = thesaurus.read_thesaurus(sources.FRENCH_THESAURUS) if with_thesaurus else None
@@ -63,6 +68,8 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
                                tag_labels=grammalecte.tag_labels(), own=own)
         folder, nb_files = "dic-fr-full", FRENCH_FILES
     else:
+        own = own_glosses.read(own_glosses.path_of(language), lambda spelling: fold_word(spelling) in word_list) \
+            if with_own else {}
         lexicon = wordnet.WordNet(wordnet_dict)
         exceptions = wordnet.read_exceptions()
         editions = sources.english_editions()
@@ -77,7 +84,8 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
                                 other_lemmas="other-lemmas" not in without, own=own)
         folder, nb_files = "dic-en-full", ENGLISH_FILES
     records = entries.all_records()
-    records = {w: r for w, r in records.items() if r}
+    # Only the list's words: an own-glossed base outside it (auner) is there for its forms.
+    records = {w: r for w, r in records.items() if r and w in word_list}
     taken = entries.own_glosses_taken
     own_taken = (sum(len(lines) for lines in taken.values()), len({spelling for spelling, _ in taken}))
     stage = progress(language, "%d of %d words defined; %d own glosses of %d spellings taken (%d glosses of "

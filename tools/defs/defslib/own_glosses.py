@@ -1,13 +1,15 @@
 """Reads the game's own glosses: meanings written for the player, for words no dictionary defines.
 
 One file per language (glosses/en.tsv, glosses/fr.tsv beside build_definitions.py), UTF-8, one sense a
-line: `spelling<TAB>pos<TAB>gloss`; `#` starts a comment line, blank lines are skipped. A gloss is written
-for a base word (a noun's singular, a verb's infinitive): its forms reach it through their form lines.
+line: `spelling<TAB>pos<TAB>gloss`; `#` starts a comment line, blank lines are skipped; a gloss may start
+with labels in brackets ("(Scots) No; not."). A gloss is written for a base word (a noun's singular, a
+verb's infinitive): its forms reach it through their form lines.
 
 The file is ours, so the build holds it to the rules and fails on the first broken line, naming the file
 and line: a line that is not three fields, a part of speech outside POS, a gloss that does not start with
-a capital and end with a full stop, a form line where the base's meaning belongs, or a spelling that folds
-to no word of the game's list (such a gloss would never be shown).
+a capital (after its labels) and end with a full stop, a form line where the base's meaning belongs, or a
+spelling that is no word the game shows (a gloss that would never be seen). A base the word list leaves
+out still counts when its forms are in it (the list has AUNE and AUNA, not auner).
 """
 
 import hashlib
@@ -38,6 +40,9 @@ _INFLECTION = re.compile(
     r"Superlative) of |^(?:Participe (?:passé|présent) |(?:Première|Deuxième|Troisième) personne |"
     r"Pluriel de |Féminin (?:singulier |pluriel )?de |Masculin pluriel de )")
 
+# Labels before a gloss, as the dictionaries write them: "(Scots) No; not.", "(Golf) Petit support …".
+_LABELS = re.compile(r"^(?:\([^()]*\) )+")
+
 
 class GlossFileError(Exception):
     """A line of an own-glosses file breaks its rules."""
@@ -47,7 +52,7 @@ def path_of(language):
     return os.path.join(GLOSSES_DIR, language + ".tsv")
 
 
-def _line_error(spelling, pos, gloss, word_list):
+def _line_error(spelling, pos, gloss, is_shown):
     if not spelling or spelling != spelling.strip() or " " in spelling:
         return "the spelling %r is not one word" % spelling
     if spelling[0].isupper():
@@ -56,17 +61,22 @@ def _line_error(spelling, pos, gloss, word_list):
         return "unknown part of speech %r (one of %s)" % (pos, " ".join(POS))
     if gloss != gloss.strip() or len(gloss) < 3:
         return "the gloss %r is empty or has spaces around it" % gloss
-    if not gloss[0].isupper() or not gloss.endswith("."):
-        return "the gloss %r does not start with a capital and end with a full stop" % gloss
+    text = _LABELS.sub("", gloss)
+    if not text[:1].isupper() or not gloss.endswith("."):
+        return "the gloss %r does not start with a capital (after its labels) and end with a full stop" % gloss
     if _INFLECTION.match(gloss):
         return "the gloss %r names a form: gloss the base word, its forms are derived" % gloss
-    if fold_word(spelling) not in word_list:
-        return "%r folds to no word of the game's list" % spelling
+    if not is_shown(spelling):
+        return "%r folds to no word of the game's list, nor is it the base of one" % spelling
     return None
 
 
-def read(path, word_list):
-    """{(spelling, pos): [gloss, ...]} in the file's order; raises GlossFileError on the first broken line."""
+def read(path, is_shown):
+    """{(spelling, pos): [gloss, ...]} in the file's order; raises GlossFileError on the first broken line.
+
+    is_shown(spelling) tells whether the game can show a gloss of the spelling: a word of its list, or the
+    base of one.
+    """
     glosses = {}
     with open(path, encoding="utf-8", newline="") as f:
         text = f.read()
@@ -79,7 +89,7 @@ def read(path, word_list):
             raise GlossFileError("%s:%d: %d tab-separated fields, not 3 (spelling, pos, gloss): %r" % (
                 path, number, len(fields), line))
         spelling, pos, gloss = fields
-        error = _line_error(spelling, pos, gloss, word_list)
+        error = _line_error(spelling, pos, gloss, is_shown)
         if error:
             raise GlossFileError("%s:%d: %s" % (path, number, error))
         senses = glosses.setdefault((spelling, pos), [])

@@ -4,28 +4,30 @@ import os
 import tempfile
 import unittest
 
+import merge_glosses
 from defslib import english, french, own_glosses
+from defslib.folding import fold_word
 from defslib.french_forms import Reading
 from defslib.grammalecte import split_tags
 from tests.test_form_meanings import game_reads
 
 
-def read_text(text, word_list):
+def read_text(text, words):
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "en.tsv")
         with open(path, "w", encoding="utf-8", newline="") as f:
             f.write(text)
-        return own_glosses.read(path, word_list)
+        return own_glosses.read(path, lambda spelling: fold_word(spelling) in words)
 
 
 class ReaderTest(unittest.TestCase):
     WORDS = {"OE", "EH", "REER"}
 
     def test_reads_senses_in_order_past_comments_blank_lines_and_crlf(self):
-        text = ("# a comment\n\noe\tn\tA whirlwind off the Faroe Islands.\r\n"
+        text = ("# a comment\n\noe\tn\tA whirlwind off the Faroe Islands.\r\noe\tn\t(Scots) A grandchild.\n"
                 "eh\tv\tTo say eh.\neh\tv\tTo ask again.\nréer\tv\tBramer, en parlant du cerf.\n")
         self.assertEqual(read_text(text, self.WORDS), {
-            ("oe", "n"): ["A whirlwind off the Faroe Islands."],
+            ("oe", "n"): ["A whirlwind off the Faroe Islands.", "(Scots) A grandchild."],
             ("eh", "v"): ["To say eh.", "To ask again."],
             ("réer", "v"): ["Bramer, en parlant du cerf."],
         })
@@ -37,6 +39,7 @@ class ReaderTest(unittest.TestCase):
             ("oe\tnoun\tA whirlwind.", "unknown part of speech 'noun'"),
             ("oe\tn\ta whirlwind.", "does not start with a capital"),
             ("oe\tn\tA whirlwind", "end with a full stop"),
+            ("oe\tn\t(Scots) a grandchild.", "does not start with a capital"),
             ("oe\tn\t A whirlwind.", "spaces around it"),
             ("oe\tn\t", "empty"),
             ("Oe\tn\tA whirlwind.", "capitalised"),
@@ -54,6 +57,23 @@ class ReaderTest(unittest.TestCase):
                 message = str(raised.exception)
                 self.assertIn("en.tsv:%d: " % (2 + line.count("\n")), message)
                 self.assertIn(reason, message)
+
+
+class MergeTest(unittest.TestCase):
+    def test_sorted_by_folded_spelling_and_the_first_file_owns_a_word_and_part_of_speech(self):
+        files = {"en.tsv": "# head\n\nzo\tn\tA yak.\n",
+                 "a.tsv": "# part a\néa\tn\tA river.\noe\tn\tA whirlwind.\noe\tn\tA grandchild.\n"
+                          "zo\tn\tA yak.\n",
+                 "b.tsv": "oe\tn\tA sudden whirlwind.\noe\tinterj\tOh.\nea\tn\tA stream.\n"}
+        with tempfile.TemporaryDirectory() as folder:
+            for name, text in files.items():
+                with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            text, dropped = merge_glosses.merge(os.path.join(folder, "en.tsv"),
+                                                [os.path.join(folder, n) for n in ("a.tsv", "b.tsv")])
+        self.assertEqual(text, "# head\nea\tn\tA stream.\néa\tn\tA river.\noe\tn\tA whirlwind.\n"
+                               "oe\tn\tA grandchild.\noe\tinterj\tOh.\nzo\tn\tA yak.\n")
+        self.assertEqual(dropped, 2)
 
 
 class FakeWordNet:
@@ -98,11 +118,11 @@ def reading(form, lemma, tags):
 
 
 class FrenchTest(unittest.TestCase):
-    def test_forms_reach_an_own_glossed_verb(self):
+    def test_forms_reach_an_own_glossed_verb_the_list_may_leave_out(self):
         readings = [reading("réer", "réer", ":V1_i_____a:Y/*"), reading("réa", "réer", ":V1_i_____a:Is:3s/*"),
                     reading("chat", "chat", ":N:m:s/*"), reading("chats", "chat", ":N:m:p/*")]
         own = {("réer", "v"): ["Bramer, en parlant du cerf."], ("chat", "n"): ["Un félin."]}
-        entries = french.build({"REER", "REA", "CHAT", "CHATS"}, readings,
+        entries = french.build({"REA", "CHAT", "CHATS"}, readings,
                                {("chat", "n, masc"): ["Petit félin domestique."]}, own=own)
         self.assertEqual(game_reads("REA", entries.records("REA"))[0],
                          "Troisième personne du singulier du passé simple du verbe réer : bramer, en parlant du "
