@@ -88,8 +88,8 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
     records = {w: r for w, r in records.items() if r and w in word_list}
     taken = entries.own_glosses_taken
     own_taken = (sum(len(lines) for lines in taken.values()), len({spelling for spelling, _ in taken}))
-    stage = progress(language, "%d of %d words defined; %d own glosses of %d spellings taken (%d glosses of "
-                     "%d spellings are in words a dictionary defines)" % (
+    stage = progress(language, "%d of %d words defined; %d own glosses of %d spellings taken (%d of %d left "
+                     "out: a dictionary gives that part of speech, or the word's forms mean something)" % (
                          len(records), len(word_list), own_taken[0], own_taken[1],
                          sum(len(lines) for lines in own.values()) - own_taken[0],
                          len({s for s, _ in own}) - own_taken[1]), stage)

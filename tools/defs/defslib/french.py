@@ -106,8 +106,10 @@ def build(word_list, readings, glosses, thesaurus=None, form_meanings=True, tag_
                  if labels.keep(line, spelling) and not _FORM_GLOSS.match(line)]
         lines = gloss_text.central_first(lines)
         entries.add(word, spelling, "gloss", heading or HEADING_FALLBACK, lines)
+    # For the parts of speech the glosses leave out, so that the forms of a verb reach it where the glosses
+    # know only a noun of that spelling (taler, the coin; taler, to bruise a fruit).
     entries.own_glosses_taken = own_glosses.add(
-        entries, own or {}, "fr", lambda word, spelling, heading: bool(entries.lines(word, spelling, "gloss", heading)))
+        entries, own or {}, "fr", lambda word, spelling, heading: not entries.lines(word, spelling, "gloss", heading))
     _add_forms(entries, word_list, readings, glosses, entries.own_glosses_taken)
     meanings = FormMeanings(entries, fold_word, base_of, expand,
                             lambda heading: _FORM_BASE_HEADINGS.get(heading, heading), " : ",

@@ -124,18 +124,12 @@ def heading(pos, language):
     return POS[pos][0 if language == "en" else 1]
 
 
-def add(entries, own, language, defined):
-    """Adds the own glosses of the parts of speech no dictionary gives a spelling (defined(word, spelling,
-    heading) is false); returns {(spelling, pos): lines} taken.
-
-    A part of speech, not the whole word: "eh" is an interjection in the dictionaries, and only the own
-    gloss of the verb lets EHS read "Third-person singular present of eh: …".
+def add(entries, own, language, wanted):
+    """Adds the own glosses that wanted(word, spelling, heading) accepts; returns {(spelling, pos): lines}
+    taken. Which are wanted is decided before any is added, so that adding one decides nothing for another.
     """
-    taken = {}
-    for (spelling, pos), lines in own.items():
-        word = fold_word(spelling)
-        if not defined(word, spelling, heading(pos, language)):
-            taken[(spelling, pos)] = lines
+    taken = {(spelling, pos): lines for (spelling, pos), lines in own.items()
+             if wanted(fold_word(spelling), spelling, heading(pos, language))}
     for (spelling, pos), lines in taken.items():
         entries.add(fold_word(spelling), spelling, "gloss", heading(pos, language), lines)
     return taken

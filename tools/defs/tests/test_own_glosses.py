@@ -77,39 +77,40 @@ class MergeTest(unittest.TestCase):
 
 
 class FakeWordNet:
-    """A WordNet that defines only "hem" (a noun)."""
+    """A WordNet of two lemmas."""
+
+    GLOSSES = {("noun", "hem"): "the edge of a piece of cloth", ("verb", "meet"): "come together"}
 
     def is_lemma(self, pos, lemma):
-        return pos == "noun" and lemma == "hem"
+        return (pos, lemma) in self.GLOSSES
 
     def tagged_senses(self, pos, lemma):
         return 1 if self.is_lemma(pos, lemma) else 0
 
     def glosses(self, pos, lemma):
-        return [("hem", "the edge of a piece of cloth")] if self.is_lemma(pos, lemma) else []
+        return [(lemma, self.GLOSSES[(pos, lemma)])] if self.is_lemma(pos, lemma) else []
 
 
 class EnglishTest(unittest.TestCase):
-    def build(self, own, glosses=None, gcide=None):
-        words = {"OE", "OES", "EH", "EHS", "HEM", "HEMS"}
-        exceptions = {pos: {} for pos in ("noun", "verb", "adj", "adv")}
-        return english.build(words, FakeWordNet(), exceptions, glosses or {}, gcide or {}, own=own)
-
     def test_forms_reach_an_own_glossed_base_and_the_dictionaries_come_first(self):
+        words = {"OE", "OES", "EH", "EHS", "HEM", "HEMS", "MEET", "MET"}
+        exceptions = {"noun": {}, "verb": {"met": ["meet"]}, "adj": {}, "adv": {}}
         own = {("oe", "n"): ["A whirlwind off the Faroe Islands."], ("eh", "v"): ["To say eh."],
-               ("hem", "n"): ["A border."]}
-        entries = self.build(own, glosses={("eh", "interjection"): ["Expressing doubt."]},
-                             gcide={"oe": [("Definition", ["A diphthong."])]})
-        self.assertEqual(game_reads("OES", entries.records("OES"))[0],
-                         "Plural of oe: a whirlwind off the Faroe Islands.")
+               ("hem", "n"): ["A border."], ("met", "n"): ["(informal) Meteorology."]}
+        entries = english.build(words, FakeWordNet(), exceptions, {("eh", "interjection"): ["Expressing doubt."]},
+                                {"oe": [("Definition", ["A diphthong."])]}, own=own)
+        reads = {word: game_reads(word, entries.records(word)) for word in words}
+        self.assertEqual(reads["OES"][0], "Plural of oe: a whirlwind off the Faroe Islands.")
         # The dictionaries' own part of speech is kept; the own gloss adds the one they lack.
-        self.assertEqual(game_reads("EHS", entries.records("EHS"))[0], "Third-person singular present of eh: "
-                                                                       "to say eh.")
-        self.assertIn("Expressing doubt.", game_reads("EH", entries.records("EH"))[1])
-        # GCIDE's other senses follow a word the dictionaries before it leave out.
-        self.assertIn("A diphthong.", game_reads("OE", entries.records("OE"))[1])
-        # WordNet already glosses the noun hem: the own gloss is not taken.
-        self.assertNotIn("A border", game_reads("HEM", entries.records("HEM"))[1])
+        self.assertEqual(reads["EHS"][0], "Third-person singular present of eh: to say eh.")
+        self.assertIn("Expressing doubt.", reads["EH"][1])
+        # GCIDE's other senses follow the own gloss of a word the dictionaries before it leave out.
+        self.assertEqual(reads["OE"][0], "A whirlwind off the Faroe Islands.")
+        self.assertIn("A diphthong.", reads["OE"][1])
+        # WordNet already glosses the noun hem; MET already means something as the past of meet.
+        self.assertNotIn("A border", reads["HEM"][1])
+        self.assertEqual(reads["MET"][0], "Past tense and past participle of meet: come together.")
+        self.assertNotIn("Meteorology", reads["MET"][1])
         self.assertEqual(set(entries.own_glosses_taken), {("oe", "n"), ("eh", "v")})
 
 
