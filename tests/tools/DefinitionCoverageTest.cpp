@@ -47,7 +47,8 @@ TEST(DefinitionCoverage, TellsFormsFromGlosses) {
     for (const char* form :
          {"@c3aimer", "plural of cat", "Plural of cat", "Alternative spelling of colour",
           "Third-person singular simple present indicative of run", "Pluriel de chat",
-          "Féminin singulier de beau", "Troisième personne du singulier du présent de aimer"}) {
+          "Féminin singulier de beau", "Troisième personne du singulier du présent de aimer",
+          "Archaic second-person singular of have", "Alternative form of rhyme"}) {
         EXPECT_TRUE(IsFormOfDefinition(form)) << form;
     }
     for (const char* gloss :

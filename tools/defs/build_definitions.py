@@ -9,9 +9,11 @@ the record of the data's sources DIR/SOURCES.json and from it the licence
 notices in DIR/licences/ and the about page's DIR/about/sources_{en,fr}.txt;
 with --summary-dir, also what share of each word list has a definition. Only words of the given word lists
 (upper-case A-Z, one a line) get records. The output depends only on the
-installed sources, the game's own glosses (glosses/LANG.tsv beside this script)
-and the word lists. --without leaves a source out (gcide, thesaurus,
-other-lemmas, form-meanings, own-glosses), to measure what it adds.
+installed sources, the game's own glosses (glosses/LANG.tsv beside this script),
+its table of English forms (glosses/en-forms.tsv) and the word lists. --without
+leaves a source out (gcide, thesaurus, other-lemmas, form-meanings, own-glosses,
+forms-table), to measure what it adds; a line of the forms table whose base
+means nothing then is only reported, and fails the build otherwise.
 """
 
 import argparse
@@ -26,7 +28,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from defslib import credits, damage, english, french, gcide, grammalecte, own_glosses, sources  # noqa: E402
-from defslib import thesaurus, wikdict, wordnet  # noqa: E402
+from defslib import form_table, thesaurus, wikdict, wordnet  # noqa: E402
 from defslib.folding import fold_word, read_word_list  # noqa: E402
 from defslib.french_forms import expand  # noqa: E402
 from defslib.store import write_store  # noqa: E402
@@ -36,7 +38,7 @@ FRENCH_FILES = 345
 ENGLISH_FILES = 285
 
 
-WITHOUT = ("gcide", "thesaurus", "other-lemmas", "form-meanings", "own-glosses")
+WITHOUT = ("gcide", "thesaurus", "other-lemmas", "form-meanings", "own-glosses", "forms-table")
 
 
 def progress(language, what, since):
@@ -70,19 +72,30 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
     else:
         own = own_glosses.read(own_glosses.path_of(language), lambda spelling: fold_word(spelling) in word_list) \
             if with_own else {}
+        table = form_table.read(form_table.PATH, word_list) if "forms-table" not in without else []
         lexicon = wordnet.WordNet(wordnet_dict)
         exceptions = wordnet.read_exceptions()
         editions = sources.english_editions()
         glosses = wikdict.read_glosses(editions)
         senses = gcide.read_senses(*sources.GCIDE_FILES) if "gcide" not in without else None
         synonyms = thesaurus.read_thesaurus(sources.ENGLISH_THESAURUS) if with_thesaurus else None
-        stage = progress(language, "%d glosses from %d dictionaries, WordNet, %d own, %d GCIDE and %d thesaurus "
-                         "entries read" % (len(glosses), len(editions), len(own), len(senses or ()),
-                                           len(synonyms or ())), stage)
+        stage = progress(language, "%d glosses from %d dictionaries, WordNet, %d own, %d table forms, %d GCIDE "
+                         "and %d thesaurus entries read" % (len(glosses), len(editions), len(own), len(table),
+                                                            len(senses or ()), len(synonyms or ())), stage)
         entries = english.build(word_list, lexicon, exceptions, glosses, senses, synonyms,
                                 form_meanings="form-meanings" not in without,
-                                other_lemmas="other-lemmas" not in without, own=own)
+                                other_lemmas="other-lemmas" not in without, own=own, forms_table=table)
         folder, nb_files = "dic-en-full", ENGLISH_FILES
+        unexplained = entries.forms_table_unexplained
+        if unexplained and not without:
+            raise form_table.unexplained_error(unexplained)
+        taken_forms = form_table.count(entries.forms_table_taken)
+        left_out = tuple(a - b for a, b in zip(form_table.count(table), taken_forms))
+        stage = progress(language, "%d table forms of %d words taken (%d lines left out, %d words without any: they mean "
+                         "something already, or their base nothing)" % (taken_forms + left_out), stage)
+        for line in unexplained:  # only when a source is left out
+            print("definitions en: %s: the base %r of %r means nothing without %s; left out" % (
+                line.where, line.base, line.form, ", ".join(without)), flush=True)
     records = entries.all_records()
     # Only the list's words: an own-glossed base outside it (auner) is there for its forms.
     records = {w: r for w, r in records.items() if r and w in word_list}
@@ -102,6 +115,7 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
     _, total = write_store(os.path.join(out_dir, folder), records, nb_files)
     summary = summarize(language, word_list, entries, records, nb_files, total)
     summary["own_glosses_taken"], summary["own_glosses_spellings"] = own_taken
+    summary["forms_table_taken"] = form_table.count(entries.forms_table_taken)
     if summary_dir:
         write_summary(summary_dir, language, summary, records.keys())
     progress(language, "%d files, %d bytes written (%d words with a gloss); %.1f s in all" % (
@@ -126,7 +140,8 @@ def main(argv):
         sources.check_all(args.wordnet_dict)
         sources.check_files([args.fr_words, args.en_words], "the word lists are built first")
         tools_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-        sources.check_files([own_glosses.path_of(lang) for lang in ("fr", "en")], "they are part of the tree")
+        sources.check_files([own_glosses.path_of(lang) for lang in ("fr", "en")] + [form_table.PATH],
+                            "they are part of the tree")
         credits.check(tools_dir)
         jobs = [("fr", args.fr_words), ("en", args.en_words)]
         with ProcessPoolExecutor(max_workers=2) as pool:
@@ -134,7 +149,7 @@ def main(argv):
                                    tuple(args.without))
                        for lang, path in jobs]
             results = [f.result() for f in futures]
-    except (sources.SourceMissing, own_glosses.GlossFileError) as error:
+    except (sources.SourceMissing, own_glosses.GlossFileError, form_table.FormTableError) as error:
         print("build_definitions: error: %s" % error, file=sys.stderr)
         return 1
     damaged = [d for _, _, found, _ in results for d in found]
@@ -145,9 +160,10 @@ def main(argv):
         print("build_definitions: error: %d damaged definition lines (above)" % len(damaged), file=sys.stderr)
         return 1
     # Written last: the record says how many own glosses the build took.
-    credits.write_credits(args.out, tools_dir, {language: (summary["own_glosses_taken"],
-                                                           summary["own_glosses_spellings"])
-                                                for language, summary, _, _ in results})
+    taken = {language: (summary["own_glosses_taken"], summary["own_glosses_spellings"])
+             for language, summary, _, _ in results}
+    taken["en-forms"] = next(summary["forms_table_taken"] for language, summary, _, _ in results if language == "en")
+    credits.write_credits(args.out, tools_dir, taken)
     return 0
 
 

@@ -12,7 +12,7 @@ from .entries import sense_key
 _FORM_WORDING = re.compile(
     r"^(?:Plural|Third-person singular present|Past tense(?: and past participle)?|Past participle|"
     r"Present participle|Comparative|Superlative|Alternative (?:form|spelling)|Obsolete (?:form|spelling)|"
-    r"Archaic (?:form|spelling)|Misspelling) of (.+?)\.?$")
+    r"Archaic (?:form|spelling|second-person singular)|Misspelling) of (.+?)\.?$")
 _FRENCH_FORM_WORDING = re.compile(
     r"^(?:Participe (?:passé|présent) |(?:Première|Deuxième|Troisième) personne .* du verbe |Pluriel de |"
     r"Féminin (?:singulier |pluriel )?de |Masculin pluriel de )")

@@ -2,7 +2,7 @@
 
 import re
 
-from . import damage
+from . import damage, form_table
 from . import gloss as gloss_text
 from . import own_glosses
 from . import thesaurus as thesaurus_text
@@ -28,15 +28,19 @@ _SOURCE_HEADINGS = {
 
 
 def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, form_meanings=True,
-          other_lemmas=True, own=None):
+          other_lemmas=True, own=None, forms_table=None):
     """WordEntries for the words of word_list.
 
     WordNet and the Wiktionary glosses first, and the game's own glosses (own,
     from own_glosses.read) of the parts of speech they leave out; then the
     forms of every noun and verb a source defines; for the words neither
     WordNet nor the Wiktionary glosses define, GCIDE's senses, after the own
-    glosses of the parts of speech GCIDE leaves out; the thesaurus's synonyms
-    last, for words still without a meaning.
+    glosses of the parts of speech GCIDE leaves out; then, for the words still
+    without a meaning, the form lines of the forms table (forms_table, from
+    form_table.read) or else the thesaurus's synonyms.
+
+    entries.forms_table_taken holds the table's lines given, and
+    entries.forms_table_unexplained those whose base means nothing (left out).
     """
     entries = WordEntries(merge_same_heading=True)
     words = sorted(word_list)
@@ -93,8 +97,17 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
     for wanted in (lambda word: not entries.has_kind(word, "form"),
                    lambda word: not _form_explained(entries, word, meanings)):
         _add_gcide(entries, words, gcide, for_gcide, wanted, own_by_word)
+    # Decided before any is added: a table form whose base is another table form is no help.
+    table = [line for line in forms_table or ()
+             if not _means_something(entries, line.form.upper()) and not _form_explained(entries, line.form.upper(),
+                                                                                          meanings)]
+    table_words = {line.form.upper() for line in table}
     if thesaurus:
-        _add_synonyms(entries, words, thesaurus, meanings)
+        _add_synonyms(entries, words, thesaurus, meanings, table_words)
+    _add_table_forms(entries, table, forms_table or (), meanings, form_meanings)
+    if thesaurus:  # the words none of whose table lines could be given
+        _add_synonyms(entries, sorted(table_words - {line.form.upper() for line in entries.forms_table_taken}),
+                      thesaurus, meanings)
     if form_meanings:
         entries.form_meanings = meanings
         _be_and_have_first(entries, word_list, meanings)
@@ -185,10 +198,46 @@ def _gcide_lines(gcide, spelling):
     return found
 
 
-def _add_synonyms(entries, words, thesaurus, meanings):
-    """Synonyms for words with neither a gloss nor a form whose base has one."""
+def _means_something(entries, word):
+    """Whether a gloss of the word says more than whose form it is (GCIDE's EYNE reads "Plural of eye; --
+    now obsolete, or used only in poetry." only)."""
+    return any(damage.form_bases(line) is None or ":" in line for line in entries.all_lines(word, "gloss"))
+
+
+def _table_heading(entries, line):
+    heading = form_table.KINDS[line.kind][0]
+    if heading is None:  # a variant is what its base is
+        heading = next((h for h, lines in entries.gloss_headings(fold_word(line.base), line.base).items() if lines),
+                       None)
+    return heading
+
+
+def _add_table_forms(entries, table, all_lines, meanings, joined):
+    """The form lines of the table's lines (table) whose base means something; notes which do not, of all.
+
+    A word whose glosses only say whose form it is (EYNE) shows the table's line joined with the base's
+    meaning first, as a gloss, since the game's short definition is read from the first heading.
+    """
+    explained = {}
+    for line in all_lines:
+        heading = _table_heading(entries, line)
+        explained[line] = heading if heading and meanings.meanings(line.base, heading) else None
+    entries.forms_table_unexplained = [line for line in all_lines if not explained[line]]
+    entries.forms_table_taken = [line for line in table if explained[line]]
+    for line in reversed(entries.forms_table_taken):
+        word, heading, text = line.form.upper(), explained[line], form_table.line_text(line)
+        if joined and entries.has_kind(word, "gloss"):
+            entries.add(word, line.form, "gloss", heading, [join(text, meanings.meanings(line.base, heading)[0], ": ")],
+                        first=True)
+            entries.put_first(word, line.form, heading)
+        else:
+            entries.add(word, line.form, "form", heading, [text], first=True)
+
+
+def _add_synonyms(entries, words, thesaurus, meanings, skipped=()):
+    """Synonyms for words with neither a gloss nor a form whose base has one, but those of skipped."""
     for word in words:
-        if entries.has_kind(word, "gloss"):
+        if entries.has_kind(word, "gloss") or word in skipped:
             continue
         spelling = word.lower()
         if _form_explained(entries, word, meanings):

@@ -191,7 +191,9 @@ class EnglishForms:
 _FORM_WORDINGS = ("Plural of ", "Third-person singular present of ", "Past tense and past participle of ",
                   "Present participle of ", "Past participle of ", "Past tense of ", "Comparative of ",
                   "Superlative of ", "First-person singular present of ", "Second-person singular and plural ",
-                  "First- and third-person singular past tense of ")
+                  "First- and third-person singular past tense of ",
+                  # Only the forms table writes these (hast, eyen).
+                  "Archaic second-person singular of ", "Alternative form of ")
 
 
 def base_of(line):

@@ -30,6 +30,9 @@ class WordEntries:
         self.form_meanings = None
         # (spelling, pos) -> lines of the game's own glosses taken, for the record of sources.
         self.own_glosses_taken = {}
+        # Lines of the English forms table given, and those whose base means nothing (form_table.FormLine).
+        self.forms_table_taken = []
+        self.forms_table_unexplained = []
 
     def add(self, word, spelling, kind, heading, lines, first=False):
         """Adds lines under a heading, after those it has, or with first before them."""
@@ -69,6 +72,11 @@ class WordEntries:
     def has_kind(self, word, kind):
         return any(lines for kinds in self._words.get(word, {}).values()
                    for lines in kinds.get(kind, {}).values())
+
+    def all_lines(self, word, kind):
+        """Every line of a kind the word has, all spellings and headings."""
+        return [line for kinds in self._words.get(word, {}).values() for lines in kinds.get(kind, {}).values()
+                for line in lines]
 
     def records(self, word):
         """The word's records: real definitions first, then the lines that name a form."""

@@ -14,7 +14,7 @@ class CreditsTest(unittest.TestCase):
     def test_every_source_has_its_notice_and_is_named_on_the_about_page(self):
         try:
             with tempfile.TemporaryDirectory() as out:
-                entries = credits.write_credits(out, TOOLS, {"en": (5, 4), "fr": (2, 2)})
+                entries = credits.write_credits(out, TOOLS, {"en": (5, 4), "fr": (2, 2), "en-forms": (3, 2)})
                 record = json.load(open(os.path.join(out, credits.RECORD_NAME), encoding="utf-8"))
                 about = {lang: open(os.path.join(out, "about", "sources_%s.txt" % lang), encoding="utf-8").read()
                          for lang in ("en", "fr")}
@@ -37,6 +37,7 @@ class CreditsTest(unittest.TestCase):
         self.assertIn("Permission is hereby granted", notices["MIT-Vorkal-glosses.txt"])
         own = next(e for e in record if e["file"] == "MIT-Vorkal-glosses.txt")
         self.assertTrue(own["taken"].startswith("5 English glosses of 4 words and 2 French glosses of 2 words"))
+        self.assertIn("3 form lines of 2 English words", own["taken"])
 
 
 if __name__ == "__main__":

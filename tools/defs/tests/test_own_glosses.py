@@ -45,6 +45,8 @@ class ReaderTest(unittest.TestCase):
             ("Oe\tn\tA whirlwind.", "capitalised"),
             ("o e\tn\tA whirlwind.", "not one word"),
             ("oes\tn\tPlural of oe.", "names a form"),
+            ("oe\tv\tArchaic second-person singular of owe.", "names a form"),
+            ("oe\tn\tAlternative form of o.", "names a form"),
             ("rée\tv\tTroisième personne du singulier du présent du verbe réer.", "names a form"),
             ("zzz\tn\tA sleep.", "'zzz' folds to no word"),
             ("o-e\tn\tA whirlwind.", "'o-e' folds to no word"),
