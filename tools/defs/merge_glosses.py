@@ -9,6 +9,9 @@ glosses them, the target first, then the parts in the order given: the parts are
 second file's senses of the same word mostly say the first's again in other words. The senses keep their
 order, since the first is the one the game shows in short. The lines are not checked here: the
 definitions build does that.
+
+The table of English forms (glosses/en-forms.tsv, form<TAB>kind<TAB>base) merges the same way: the first
+file to give a form and kind owns them.
 """
 
 import os
