@@ -91,8 +91,8 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
             raise form_table.unexplained_error(unexplained)
         taken_forms = form_table.count(entries.forms_table_taken)
         left_out = tuple(a - b for a, b in zip(form_table.count(table), taken_forms))
-        stage = progress(language, "%d table forms of %d words taken (%d lines left out, %d words without any: they mean "
-                         "something already, or their base nothing)" % (taken_forms + left_out), stage)
+        stage = progress(language, "%d table forms of %d words taken (%d lines left out, %d words without any: "
+                         "they mean something already, or their base nothing)" % (taken_forms + left_out), stage)
         for line in unexplained:  # only when a source is left out
             print("definitions en: %s: the base %r of %r means nothing without %s; left out" % (
                 line.where, line.base, line.form, ", ".join(without)), flush=True)

@@ -97,6 +97,11 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
     for wanted in (lambda word: not entries.has_kind(word, "form"),
                    lambda word: not _form_explained(entries, word, meanings)):
         _add_gcide(entries, words, gcide, for_gcide, wanted, own_by_word)
+    # A base the forms table names means something even when its own forms do (ENS is the plural of en, and
+    # being, the plural of which is ENTIA): GCIDE's senses and the own glosses after its forms.
+    table_bases = {fold_word(line.base) for line in forms_table or ()} & for_gcide
+    _add_gcide(entries, words, gcide, for_gcide, lambda word: word in table_bases, own_by_word)
+    entries.forms_first |= {word for word in table_bases if entries.has_kind(word, "gloss")}
     # Decided before any is added: a table form whose base is another table form is no help.
     table = [line for line in forms_table or ()
              if not _means_something(entries, line.form.upper()) and not _form_explained(entries, line.form.upper(),
@@ -159,7 +164,7 @@ def _other_lemmas(glosses, gcide, own):
 # GCIDE's notes that a word is a form of another ("Pl. of Mouse.", "imp. & p. p. of Go."): the form lines
 # say that, with the base's meaning.
 _GCIDE_FORM_NOTE = re.compile(r"^(?:obs\.\s*)?(?:pl\.|imp\.|p\.\s*p\.|p\.\s*pr\.|pres\.|[23]d pers\.|superl\.|"
-                              r"compar\.)[^;]*? of ", re.IGNORECASE)
+                              r"compar\.|the preterit)[^;]*? of ", re.IGNORECASE)
 
 
 def _form_explained(entries, word, meanings):
@@ -205,11 +210,12 @@ def _means_something(entries, word):
 
 
 def _table_heading(entries, line):
-    heading = form_table.KINDS[line.kind][0]
-    if heading is None:  # a variant is what its base is
-        heading = next((h for h, lines in entries.gloss_headings(fold_word(line.base), line.base).items() if lines),
-                       None)
-    return heading
+    """The heading of a table line's form: one its base has meanings under."""
+    headings = form_table.KINDS[line.kind][0]
+    has = [h for h, lines in entries.gloss_headings(fold_word(line.base), line.base).items() if lines]
+    if not headings:  # a variant is what its base is
+        return has[0] if has else None
+    return next((h for h in headings if h in has), headings[0])
 
 
 def _add_table_forms(entries, table, all_lines, meanings, joined):
@@ -227,6 +233,7 @@ def _add_table_forms(entries, table, all_lines, meanings, joined):
     for line in reversed(entries.forms_table_taken):
         word, heading, text = line.form.upper(), explained[line], form_table.line_text(line)
         if joined and entries.has_kind(word, "gloss"):
+            entries.remove(word, line.form, "gloss", text)  # THESE's "Plural of this." says it again
             entries.add(word, line.form, "gloss", heading, [join(text, meanings.meanings(line.base, heading)[0], ": ")],
                         first=True)
             entries.put_first(word, line.form, heading)

@@ -33,6 +33,8 @@ class WordEntries:
         # Lines of the English forms table given, and those whose base means nothing (form_table.FormLine).
         self.forms_table_taken = []
         self.forms_table_unexplained = []
+        # Words whose forms come before their meanings: FED is the past of feed first, then a federal agent.
+        self.forms_first = set()
 
     def add(self, word, spelling, kind, heading, lines, first=False):
         """Adds lines under a heading, after those it has, or with first before them."""
@@ -46,6 +48,14 @@ class WordEntries:
             kept[:0] = fresh
         else:
             kept.extend(fresh)
+
+    def remove(self, word, spelling, kind, line):
+        """Takes a line out of every heading of the spelling's kind; a heading left empty goes too."""
+        headings = self._words.get(word, {}).get(spelling, {}).get(kind, {})
+        for heading in list(headings):
+            headings[heading] = [kept for kept in headings[heading] if kept != line]
+            if not headings[heading]:
+                del headings[heading]
 
     def lines(self, word, spelling, kind, heading):
         return self._words.get(word, {}).get(spelling, {}).get(kind, {}).get(heading, [])
@@ -79,8 +89,10 @@ class WordEntries:
                 for line in lines]
 
     def records(self, word):
-        """The word's records: real definitions first, then the lines that name a form."""
+        """The word's records: real definitions first, then the lines that name a form (the other way round
+        for the words of forms_first)."""
         plain = word.lower()
+        forms_first = word in self.forms_first
         spellings = sorted(self._words[word], key=lambda s: (s != plain, s))
         chosen = {}
         # A sense shows once per word, even when two spellings (abîme, abime) carry it.
@@ -90,12 +102,14 @@ class WordEntries:
             glosses = {h: list(lines) for h, lines in kinds.get("gloss", {}).items()}
             forms = dict(kinds.get("form", {}))
             if self.form_meanings:
-                own = any(glosses.values())
-                forms = {h: self.form_meanings(h, lines, own or h in glosses) for h, lines in forms.items()}
+                own = any(glosses.values()) and not forms_first
+                forms = {h: self.form_meanings(h, lines, own or (h in glosses and not forms_first))
+                         for h, lines in forms.items()}
             if self._merge:
                 for heading in list(forms):
                     if heading in glosses:
-                        glosses[heading] += forms.pop(heading)
+                        glosses[heading] = forms.pop(heading) + glosses[heading] if forms_first else \
+                            glosses[heading] + forms.pop(heading)
             for kind, headings in (("gloss", glosses), ("form", forms)):
                 for heading, lines in headings.items():
                     fresh = []
@@ -109,7 +123,7 @@ class WordEntries:
         named = {spelling for items in chosen.values() for spelling, _, _ in items}
         # The exact spelling first (FUT is a form of être before it is fût's "Contenant."), its meanings
         # before its forms; then the other spellings' meanings and forms.
-        items = [(spelling != plain, kind != "gloss", n, spelling, heading, lines)
+        items = [(spelling != plain, (kind != "gloss") != forms_first, n, spelling, heading, lines)
                  for kind in ("gloss", "form") for n, (spelling, heading, lines) in enumerate(chosen.get(kind, ()))]
         records = []
         for _, _, _, spelling, heading, lines in sorted(items, key=lambda item: item[:3]):

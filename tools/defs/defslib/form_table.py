@@ -21,20 +21,23 @@ from .own_glosses import GLOSSES_DIR
 
 PATH = os.path.join(GLOSSES_DIR, "en-forms.tsv")
 
-# kind -> (heading, wording). A variant takes the heading of its base's first meaning (None here).
+_VERB = ("Verb",)
+_ADJECTIVE = ("Adjective", "Adverb")
+# kind -> (headings, wording): the first heading the base has meanings under, else the first (THESE is the
+# plural of the pronoun this). A variant takes the heading of its base's first meaning (none here).
 KINDS = {
-    "plural": ("Noun", "Plural of %s."),
-    "past": ("Verb", "Past tense of %s."),
-    "past-participle": ("Verb", "Past participle of %s."),
-    "past-and-participle": ("Verb", "Past tense and past participle of %s."),
-    "present-participle": ("Verb", "Present participle of %s."),
-    "third-person": ("Verb", "Third-person singular present of %s."),
+    "plural": (("Noun", "Pronoun", "Determiner"), "Plural of %s."),
+    "past": (_VERB, "Past tense of %s."),
+    "past-participle": (_VERB, "Past participle of %s."),
+    "past-and-participle": (_VERB, "Past tense and past participle of %s."),
+    "present-participle": (_VERB, "Present participle of %s."),
+    "third-person": (_VERB, "Third-person singular present of %s."),
     # hast, didst: present or past, the table does not say which.
-    "second-person": ("Verb", "Archaic second-person singular of %s."),
-    "comparative": ("Adjective", "Comparative of %s."),
-    "superlative": ("Adjective", "Superlative of %s."),
+    "second-person": (_VERB, "Archaic second-person singular of %s."),
+    "comparative": (_ADJECTIVE, "Comparative of %s."),
+    "superlative": (_ADJECTIVE, "Superlative of %s."),
     # An archaic, dialect or other spelling of the base.
-    "variant": (None, "Alternative form of %s."),
+    "variant": ((), "Alternative form of %s."),
 }
 
 _WORD = re.compile(r"^[a-z]+$")

@@ -37,7 +37,8 @@ POS = {
 # wording without the meaning.
 _INFLECTION = re.compile(
     r"^(?:Plural|Third-person singular present|Past tense|Past participle|Present participle|Comparative|"
-    r"Superlative|Archaic second-person singular|Alternative form) of |^(?:Participe (?:passé|présent) |(?:Première|Deuxième|Troisième) personne |"
+    r"Superlative|Archaic second-person singular|Alternative form) of |"
+    r"^(?:Participe (?:passé|présent) |(?:Première|Deuxième|Troisième) personne |"
     r"Pluriel de |Féminin (?:singulier |pluriel )?de |Masculin pluriel de )")
 
 # Labels before a gloss, as the dictionaries write them: "(Scots) No; not.", "(Golf) Petit support …".

@@ -51,7 +51,8 @@ class FakeWordNet:
     GLOSSES = {("noun", "eidos"): "the character of a culture", ("verb", "tell"): "express in words",
                ("verb", "have"): "have or possess", ("adj", "bad"): "having undesirable qualities",
                ("noun", "rhyme"): "correspondence in the sounds of words", ("noun", "eye"): "the organ of sight",
-               ("noun", "sox"): "a team's short name", ("noun", "sock"): "a covering for the foot"}
+               ("noun", "sox"): "a team's short name", ("noun", "sock"): "a covering for the foot",
+               ("noun", "en"): "half the width of an em"}
 
     def is_lemma(self, pos, lemma):
         return (pos, lemma) in self.GLOSSES
@@ -65,12 +66,14 @@ class FakeWordNet:
 
 def build(table):
     words = {word.upper() for word in ("eidos", "eide", "tell", "telt", "have", "hast", "bad", "worser", "rhyme",
-                                       "ryme", "eye", "eyne", "sox", "sock", "yode", "gie", "gien")}
+                                       "ryme", "eye", "eyne", "sox", "sock", "yode", "gie", "gien", "this", "these",
+                                       "en", "ens", "entia")}
     lines = [form_table.FormLine("en-forms.tsv:%d" % n, *fields) for n, fields in enumerate(table, 1)]
     exceptions = {"noun": {}, "verb": {}, "adj": {}, "adv": {}}
     gcide = {"eyne": [("Definition", ["Plural of eye; now obsolete."])]}
-    own = {("gie", "v"): ["(Scots) To give."]}
-    return english.build(words, FakeWordNet(), exceptions, {}, gcide, own=own, forms_table=lines)
+    own = {("gie", "v"): ["(Scots) To give."], ("ens", "n"): ["(philosophy) Being; an entity."]}
+    glosses = {("this", "pronoun"): ["The thing being indicated."], ("these", "pronoun"): ["Plural of this."]}
+    return english.build(words, FakeWordNet(), exceptions, glosses, gcide, own=own, forms_table=lines)
 
 
 class EnglishTest(unittest.TestCase):
@@ -84,6 +87,8 @@ class EnglishTest(unittest.TestCase):
             (("ryme", "variant", "rhyme"), "Noun", "Alternative form of rhyme: correspondence in the sounds of words."),
             # A base glossed by the game's own glosses, outside WordNet.
             (("gien", "past-participle", "gie"), "Verb", "Past participle of gie: (Scots) to give."),
+            # A plural of a pronoun is one; its dictionary's bare "Plural of this." goes.
+            (("these", "plural", "this"), "Pronoun", "Plural of this: the thing being indicated."),
         ]
         entries = build([fields for fields, _, _ in cases])
         for (form, _, _), heading, expected in cases:
@@ -91,7 +96,8 @@ class EnglishTest(unittest.TestCase):
                 records = entries.records(form.upper())
                 self.assertEqual(records[0].heading, heading)
                 self.assertEqual(game_reads(form.upper(), records)[0], expected)
-        self.assertEqual(form_table.count(entries.forms_table_taken), (6, 6))
+        self.assertEqual(len(game_reads("THESE", entries.records("THESE"))[1].split("•")), 2)
+        self.assertEqual(form_table.count(entries.forms_table_taken), (7, 7))
         self.assertEqual(entries.forms_table_unexplained, [])
 
     def test_a_word_with_a_meaning_keeps_it_and_one_with_form_lines_only_reads_the_table_first(self):
@@ -102,6 +108,16 @@ class EnglishTest(unittest.TestCase):
         self.assertEqual(short, "Plural of eye: the organ of sight.")
         self.assertIn("Plural of eye; now obsolete.", full)
         self.assertEqual([line.form for line in entries.forms_table_taken], ["eyne"])
+
+    def test_a_base_whose_forms_mean_something_shows_its_own_gloss_after_them(self):
+        entries = build([("entia", "plural", "ens")])
+        self.assertEqual(game_reads("ENTIA", entries.records("ENTIA"))[0],
+                         "Plural of ens: (philosophy) being; an entity.")
+        short, full = game_reads("ENS", entries.records("ENS"))
+        self.assertEqual(short, "Plural of en: half the width of an em.")
+        self.assertIn("• (philosophy) Being; an entity.", full)
+        # Without the table, ENS is left to its forms.
+        self.assertNotIn("Being", game_reads("ENS", build([]).records("ENS"))[1])
 
     def test_a_base_that_means_nothing_is_left_out_and_told(self):
         entries = build([("yode", "past", "ygo"), ("eyne", "variant", "eyen")])
