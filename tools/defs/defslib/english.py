@@ -97,11 +97,15 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
     for wanted in (lambda word: not entries.has_kind(word, "form"),
                    lambda word: not _form_explained(entries, word, meanings)):
         _add_gcide(entries, words, gcide, for_gcide, wanted, own_by_word)
-    # A base the forms table names means something even when its own forms do (ENS is the plural of en, and
-    # being, the plural of which is ENTIA): GCIDE's senses and the own glosses after its forms.
-    table_bases = {fold_word(line.base) for line in forms_table or ()} & for_gcide
-    _add_gcide(entries, words, gcide, for_gcide, lambda word: word in table_bases, own_by_word)
-    entries.forms_first |= {word for word in table_bases if entries.has_kind(word, "gloss")}
+    # A base whose forms would say nothing more means something even when its own forms do (ENS is the plural
+    # of en, and being, the plural of which is ENTIA; KENT, the past of ken, is a punting pole, KENTS):
+    # GCIDE's senses and the own glosses after its forms.
+    named = {fold_word(line.base) for line in forms_table or ()}
+    named.update(fold_word(base) for word in words for heading, lines in entries.form_headings(word, word.lower()).items()
+                 for base in map(base_of, lines) if base and not meanings.meanings(base, heading))
+    named &= for_gcide
+    _add_gcide(entries, words, gcide, for_gcide, lambda word: word in named, own_by_word)
+    entries.forms_first |= {word for word in named if entries.has_kind(word, "gloss")}
     # Decided before any is added: a table form whose base is another table form is no help.
     table = [line for line in forms_table or ()
              if not _means_something(entries, line.form.upper()) and not _form_explained(entries, line.form.upper(),

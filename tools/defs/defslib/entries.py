@@ -105,11 +105,13 @@ class WordEntries:
                 own = any(glosses.values()) and not forms_first
                 forms = {h: self.form_meanings(h, lines, own or (h in glosses and not forms_first))
                          for h, lines in forms.items()}
-            if self._merge:
+            if self._merge and forms_first:
+                # The forms in their order, each before the meanings of its heading.
+                forms = {h: lines + glosses.pop(h, []) for h, lines in forms.items()}
+            elif self._merge:
                 for heading in list(forms):
                     if heading in glosses:
-                        glosses[heading] = forms.pop(heading) + glosses[heading] if forms_first else \
-                            glosses[heading] + forms.pop(heading)
+                        glosses[heading] += forms.pop(heading)
             for kind, headings in (("gloss", glosses), ("form", forms)):
                 for heading, lines in headings.items():
                     fresh = []

@@ -52,7 +52,7 @@ class FakeWordNet:
                ("verb", "have"): "have or possess", ("adj", "bad"): "having undesirable qualities",
                ("noun", "rhyme"): "correspondence in the sounds of words", ("noun", "eye"): "the organ of sight",
                ("noun", "sox"): "a team's short name", ("noun", "sock"): "a covering for the foot",
-               ("noun", "en"): "half the width of an em"}
+               ("noun", "en"): "half the width of an em", ("verb", "ken"): "know"}
 
     def is_lemma(self, pos, lemma):
         return (pos, lemma) in self.GLOSSES
@@ -67,11 +67,12 @@ class FakeWordNet:
 def build(table):
     words = {word.upper() for word in ("eidos", "eide", "tell", "telt", "have", "hast", "bad", "worser", "rhyme",
                                        "ryme", "eye", "eyne", "sox", "sock", "yode", "gie", "gien", "this", "these",
-                                       "en", "ens", "entia")}
+                                       "en", "ens", "entia", "ken", "kent", "kented")}
     lines = [form_table.FormLine("en-forms.tsv:%d" % n, *fields) for n, fields in enumerate(table, 1)]
-    exceptions = {"noun": {}, "verb": {}, "adj": {}, "adv": {}}
+    exceptions = {"noun": {}, "verb": {"kent": ["ken"]}, "adj": {}, "adv": {}}
     gcide = {"eyne": [("Definition", ["Plural of eye; now obsolete."])]}
-    own = {("gie", "v"): ["(Scots) To give."], ("ens", "n"): ["(philosophy) Being; an entity."]}
+    own = {("gie", "v"): ["(Scots) To give."], ("ens", "n"): ["(philosophy) Being; an entity."],
+           ("kent", "n"): ["(Scots) A punting pole."], ("kent", "v"): ["(Scots) To punt."]}
     glosses = {("this", "pronoun"): ["The thing being indicated."], ("these", "pronoun"): ["Plural of this."]}
     return english.build(words, FakeWordNet(), exceptions, glosses, gcide, own=own, forms_table=lines)
 
@@ -109,15 +110,22 @@ class EnglishTest(unittest.TestCase):
         self.assertIn("Plural of eye; now obsolete.", full)
         self.assertEqual([line.form for line in entries.forms_table_taken], ["eyne"])
 
-    def test_a_base_whose_forms_mean_something_shows_its_own_gloss_after_them(self):
+    def test_a_base_whose_forms_mean_something_shows_its_own_glosses_after_them_when_a_form_names_it(self):
         entries = build([("entia", "plural", "ens")])
         self.assertEqual(game_reads("ENTIA", entries.records("ENTIA"))[0],
                          "Plural of ens: (philosophy) being; an entity.")
         short, full = game_reads("ENS", entries.records("ENS"))
         self.assertEqual(short, "Plural of en: half the width of an em.")
         self.assertIn("• (philosophy) Being; an entity.", full)
-        # Without the table, ENS is left to its forms.
-        self.assertNotIn("Being", game_reads("ENS", build([]).records("ENS"))[1])
+        # Without the table, ENS is left to its forms; KENT, the past of ken, is not, since KENTED names it.
+        entries = build([])
+        self.assertNotIn("Being", game_reads("ENS", entries.records("ENS"))[1])
+        short, full = game_reads("KENT", entries.records("KENT"))
+        self.assertEqual(short, "Past tense and past participle of ken: know.")
+        self.assertIn("• (Scots) To punt.", full)
+        self.assertIn("• (Scots) A punting pole.", full)
+        self.assertEqual(game_reads("KENTED", entries.records("KENTED"))[0],
+                         "Past tense and past participle of kent: (Scots) to punt.")
 
     def test_a_base_that_means_nothing_is_left_out_and_told(self):
         entries = build([("yode", "past", "ygo"), ("eyne", "variant", "eyen")])
