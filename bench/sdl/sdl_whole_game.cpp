@@ -140,9 +140,12 @@ void BM_WholeGame(benchmark::State& state) {
         begin("first touch");
         run("tap UIButtonTouchOnStart");
         run("frames 10");
-        begin("tracing 200 words");
-        for (std::size_t i = 0; i < 200; ++i)
+        begin("tracing 199 words");
+        for (std::size_t i = 0; i < 199; ++i)
             run("trace " + grid.solutions[i]);
+        // The longest found-words list the game draws in this run.
+        begin("the 200th word");
+        run("trace " + grid.solutions[199]);
         begin("countdown to time over");
         run("wait 62000");
         begin("opening the solutions");
