@@ -9,8 +9,9 @@ the record of the data's sources DIR/SOURCES.json and from it the licence
 notices in DIR/licences/ and the about page's DIR/about/sources_{en,fr}.txt;
 with --summary-dir, also what share of each word list has a definition. Only words of the given word lists
 (upper-case A-Z, one a line) get records. The output depends only on the
-installed sources and the word lists. --without leaves a source out (gcide,
-thesaurus, other-lemmas, form-meanings), to measure what it adds.
+installed sources, the game's own glosses (glosses/LANG.tsv beside this script)
+and the word lists. --without leaves a source out (gcide, thesaurus,
+other-lemmas, form-meanings, own-glosses), to measure what it adds.
 """
 
 import argparse
@@ -24,7 +25,7 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from defslib import credits, damage, english, french, gcide, grammalecte, sources  # noqa: E402
+from defslib import credits, damage, english, french, gcide, grammalecte, own_glosses, sources  # noqa: E402
 from defslib import thesaurus, wikdict, wordnet  # noqa: E402
 from defslib.folding import fold_word, read_word_list  # noqa: E402
 from defslib.french_forms import expand  # noqa: E402
@@ -35,7 +36,7 @@ FRENCH_FILES = 345
 ENGLISH_FILES = 285
 
 
-WITHOUT = ("gcide", "thesaurus", "other-lemmas", "form-meanings")
+WITHOUT = ("gcide", "thesaurus", "other-lemmas", "form-meanings", "own-glosses")
 
 
 def progress(language, what, since):
@@ -48,33 +49,50 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
     started = stage = time.monotonic()
     word_list = read_word_list(words_path)
     with_thesaurus = "thesaurus" not in without
+    with_own = "own-glosses" not in without
     if language == "fr":
         readings = grammalecte.read_lexicon()
+        # A base the list leaves out (auner) shows its gloss through its forms (AUNE, AUNA).
+        bases = {r.lemma for r in readings if fold_word(r.form) in word_list}
+        own = own_glosses.read(own_glosses.path_of(language),
+                               lambda spelling: fold_word(spelling) in word_list or spelling in bases) \
+            if with_own else {}
         editions = sources.french_editions()
         glosses = wikdict.read_glosses(editions)
         synonyms = thesaurus.read_thesaurus(sources.FRENCH_THESAURUS) if with_thesaurus else None
-        stage = progress(language, "%d glosses from %d dictionaries, %d lexicon forms, %d thesaurus entries" % (
-            len(glosses), len(editions), len(readings), len(synonyms or ())), stage)
+        stage = progress(language, "%d glosses from %d dictionaries, %d own, %d lexicon forms, %d thesaurus "
+                         "entries" % (len(glosses), len(editions), len(own), len(readings), len(synonyms or ())),
+                         stage)
         entries = french.build(word_list, readings, glosses, synonyms,
                                form_meanings="form-meanings" not in without,
-                               tag_labels=grammalecte.tag_labels())
+                               tag_labels=grammalecte.tag_labels(), own=own)
         folder, nb_files = "dic-fr-full", FRENCH_FILES
     else:
+        own = own_glosses.read(own_glosses.path_of(language), lambda spelling: fold_word(spelling) in word_list) \
+            if with_own else {}
         lexicon = wordnet.WordNet(wordnet_dict)
         exceptions = wordnet.read_exceptions()
         editions = sources.english_editions()
         glosses = wikdict.read_glosses(editions)
         senses = gcide.read_senses(*sources.GCIDE_FILES) if "gcide" not in without else None
         synonyms = thesaurus.read_thesaurus(sources.ENGLISH_THESAURUS) if with_thesaurus else None
-        stage = progress(language, "%d glosses from %d dictionaries, WordNet, %d GCIDE and %d thesaurus entries "
-                         "read" % (len(glosses), len(editions), len(senses or ()), len(synonyms or ())), stage)
+        stage = progress(language, "%d glosses from %d dictionaries, WordNet, %d own, %d GCIDE and %d thesaurus "
+                         "entries read" % (len(glosses), len(editions), len(own), len(senses or ()),
+                                           len(synonyms or ())), stage)
         entries = english.build(word_list, lexicon, exceptions, glosses, senses, synonyms,
                                 form_meanings="form-meanings" not in without,
-                                other_lemmas="other-lemmas" not in without)
+                                other_lemmas="other-lemmas" not in without, own=own)
         folder, nb_files = "dic-en-full", ENGLISH_FILES
     records = entries.all_records()
-    records = {w: r for w, r in records.items() if r}
-    stage = progress(language, "%d of %d words defined" % (len(records), len(word_list)), stage)
+    # Only the list's words: an own-glossed base outside it (auner) is there for its forms.
+    records = {w: r for w, r in records.items() if r and w in word_list}
+    taken = entries.own_glosses_taken
+    own_taken = (sum(len(lines) for lines in taken.values()), len({spelling for spelling, _ in taken}))
+    stage = progress(language, "%d of %d words defined; %d own glosses of %d spellings taken (%d of %d left "
+                     "out: a dictionary gives that part of speech, or the word's forms mean something)" % (
+                         len(records), len(word_list), own_taken[0], own_taken[1],
+                         sum(len(lines) for lines in own.values()) - own_taken[0],
+                         len({s for s, _ in own}) - own_taken[1]), stage)
     damaged = []
     for word, word_records in records.items():
         damaged += damage.record_damage(word, word_records, lambda s: fold_word(s) in word_list,
@@ -83,6 +101,7 @@ def build_language(language, out_dir, words_path, summary_dir, wordnet_dict, wit
         return language, None, damaged, time.monotonic() - started
     _, total = write_store(os.path.join(out_dir, folder), records, nb_files)
     summary = summarize(language, word_list, entries, records, nb_files, total)
+    summary["own_glosses_taken"], summary["own_glosses_spellings"] = own_taken
     if summary_dir:
         write_summary(summary_dir, language, summary, records.keys())
     progress(language, "%d files, %d bytes written (%d words with a gloss); %.1f s in all" % (
@@ -106,14 +125,16 @@ def main(argv):
     try:
         sources.check_all(args.wordnet_dict)
         sources.check_files([args.fr_words, args.en_words], "the word lists are built first")
-        credits.write_credits(args.out, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        tools_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        sources.check_files([own_glosses.path_of(lang) for lang in ("fr", "en")], "they are part of the tree")
+        credits.check(tools_dir)
         jobs = [("fr", args.fr_words), ("en", args.en_words)]
         with ProcessPoolExecutor(max_workers=2) as pool:
             futures = [pool.submit(build_language, lang, args.out, path, summary_dir, args.wordnet_dict,
                                    tuple(args.without))
                        for lang, path in jobs]
             results = [f.result() for f in futures]
-    except sources.SourceMissing as error:
+    except (sources.SourceMissing, own_glosses.GlossFileError) as error:
         print("build_definitions: error: %s" % error, file=sys.stderr)
         return 1
     damaged = [d for _, _, found, _ in results for d in found]
@@ -123,6 +144,10 @@ def main(argv):
                   file=sys.stderr)
         print("build_definitions: error: %d damaged definition lines (above)" % len(damaged), file=sys.stderr)
         return 1
+    # Written last: the record says how many own glosses the build took.
+    credits.write_credits(args.out, tools_dir, {language: (summary["own_glosses_taken"],
+                                                           summary["own_glosses_spellings"])
+                                                for language, summary, _, _ in results})
     return 0
 
 

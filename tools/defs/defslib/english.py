@@ -4,6 +4,7 @@ import re
 
 from . import damage
 from . import gloss as gloss_text
+from . import own_glosses
 from . import thesaurus as thesaurus_text
 from .english_forms import HEADINGS, IRREGULAR_VERB_LINES, EnglishForms, base_of
 from .entries import WordEntries
@@ -27,12 +28,15 @@ _SOURCE_HEADINGS = {
 
 
 def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, form_meanings=True,
-          other_lemmas=True):
+          other_lemmas=True, own=None):
     """WordEntries for the words of word_list.
 
-    WordNet and the Wiktionary glosses first; GCIDE's senses for the words
-    neither defines; then the forms of every noun and verb a source defines;
-    the thesaurus's synonyms last, for words still without a meaning.
+    WordNet and the Wiktionary glosses first, and the game's own glosses (own,
+    from own_glosses.read) of the parts of speech they leave out; then the
+    forms of every noun and verb a source defines; for the words neither
+    WordNet nor the Wiktionary glosses define, GCIDE's senses, after the own
+    glosses of the parts of speech GCIDE leaves out; the thesaurus's synonyms
+    last, for words still without a meaning.
     """
     entries = WordEntries(merge_same_heading=True)
     words = sorted(word_list)
@@ -59,7 +63,17 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
     for (spelling, pos) in glosses:
         if pos in _GRAMMATICAL and fold_word(spelling) in word_list:
             entries.put_first(fold_word(spelling), spelling, _SOURCE_HEADINGS[pos])
-    forms = EnglishForms(wordnet, exceptions, _other_lemmas(glosses, gcide or {}) if other_lemmas else None)
+    # The own glosses of the words WordNet or the Wiktionary glosses define, for the parts of speech they
+    # leave out ("eh" the verb, for EHS); those of the other words come with GCIDE's senses below.
+    gcide, own = gcide or {}, own or {}
+    for_gcide = {word for word in words if not entries.has_kind(word, "gloss")}
+    entries.own_glosses_taken = own_glosses.add(
+        entries, own, "en", lambda word, spelling, heading: word not in for_gcide
+        and not entries.lines(word, spelling, "gloss", heading))
+    # Their nouns and verbs are lemmas before any is taken, so that the forms reach them ("oes").
+    own_lemmas = [(spelling, pos) for spelling, pos in own
+                  if own_glosses.heading(pos, "en") not in dict(_gcide_lines(gcide, spelling))]
+    forms = EnglishForms(wordnet, exceptions, _other_lemmas(glosses, gcide, own_lemmas) if other_lemmas else None)
     for word in words:
         spelling = word.lower()
         for heading, line in forms.lines(spelling, short_bases=not entries.has_kind(word, "gloss")):
@@ -70,11 +84,15 @@ def build(word_list, wordnet, exceptions, glosses, gcide=None, thesaurus=None, f
             if line.split(" of ")[0].lower() + " of" not in said:
                 entries.add(word, spelling, "form", heading, [line])
     meanings = FormMeanings(entries, fold_word, base_of, lambda line: line, lambda heading: heading, ": ")
-    if gcide:
-        # GCIDE for the words no other source defines: first those that are no form, so that their forms
-        # reach them; then the forms whose base has no meaning yet.
-        _add_gcide(entries, words, gcide, lambda word: not entries.has_kind(word, "form"))
-        _add_gcide(entries, words, gcide, lambda word: not _form_explained(entries, word, meanings))
+    # GCIDE and the own glosses for the words no other source defines: first those that are no form, so
+    # that their forms reach them; then the forms whose base has no meaning yet (FED stays the past of
+    # feed first).
+    own_by_word = {}
+    for (spelling, pos), lines in own.items():
+        own_by_word.setdefault(fold_word(spelling), []).append((spelling, pos, lines))
+    for wanted in (lambda word: not entries.has_kind(word, "form"),
+                   lambda word: not _form_explained(entries, word, meanings)):
+        _add_gcide(entries, words, gcide, for_gcide, wanted, own_by_word)
     if thesaurus:
         _add_synonyms(entries, words, thesaurus, meanings)
     if form_meanings:
@@ -109,8 +127,8 @@ def _repair_form_gloss(line, word_list):
     return line if bases and all(fold_word(b) in word_list for b in bases) else ""
 
 
-def _other_lemmas(glosses, gcide):
-    """Nouns and verbs that the Wiktionary glosses or GCIDE define."""
+def _other_lemmas(glosses, gcide, own):
+    """Nouns and verbs that the Wiktionary glosses, GCIDE or the own glosses define."""
     lemmas = {"noun": set(), "verb": set()}
     for (spelling, pos) in glosses:
         if pos in ("n", "v") and spelling.islower() and " " not in spelling:
@@ -119,6 +137,9 @@ def _other_lemmas(glosses, gcide):
         for heading, _ in items:
             if heading in ("Noun", "Verb") and " " not in spelling:
                 lemmas[heading.lower()].add(spelling)
+    for (spelling, pos) in own:
+        if pos in ("n", "v"):
+            lemmas["noun" if pos == "n" else "verb"].add(spelling)
     return lemmas
 
 
@@ -134,14 +155,34 @@ def _form_explained(entries, word, meanings):
                for line in lines if base_of(line))
 
 
-def _add_gcide(entries, words, gcide, wanted):
+def _add_gcide(entries, words, gcide, for_gcide, wanted, own_by_word):
+    """GCIDE's senses, once, for the words of for_gcide (those neither WordNet nor the Wiktionary glosses
+    define) that wanted(word) accepts; before them, the word's own glosses of the parts of speech GCIDE
+    leaves out."""
     for word in words:
-        if entries.has_kind(word, "gloss") or not wanted(word):
+        if word not in for_gcide or not wanted(word):
             continue
+        for_gcide.discard(word)
         spelling = word.lower()
-        for heading, senses in gcide.get(spelling, ()):
-            lines = [line for line in map(gloss_text.clean, senses) if line and not _GCIDE_FORM_NOTE.match(line)]
-            entries.add(word, spelling, "gloss", heading, lines[:MAX_GCIDE_SENSES])
+        found = _gcide_lines(gcide, spelling)
+        gcide_headings = dict(found)
+        for own_spelling, pos, lines in own_by_word.get(word, ()):
+            heading = own_glosses.heading(pos, "en")
+            if own_spelling != spelling or heading not in gcide_headings:
+                entries.add(word, own_spelling, "gloss", heading, lines)
+                entries.own_glosses_taken[(own_spelling, pos)] = lines
+        for heading, lines in found:
+            entries.add(word, spelling, "gloss", heading, lines)
+
+
+def _gcide_lines(gcide, spelling):
+    """[(heading, lines)] of GCIDE's senses of a spelling that say more than whose form it is."""
+    found = []
+    for heading, senses in gcide.get(spelling, ()):
+        lines = [line for line in map(gloss_text.clean, senses) if line and not _GCIDE_FORM_NOTE.match(line)]
+        if lines:
+            found.append((heading, lines[:MAX_GCIDE_SENSES]))
+    return found
 
 
 def _add_synonyms(entries, words, thesaurus, meanings):

@@ -28,6 +28,8 @@ class WordEntries:
         self._merge = merge_same_heading
         # Rewrites form lines (heading, lines, has_own_gloss) -> lines; see form_meanings.
         self.form_meanings = None
+        # (spelling, pos) -> lines of the game's own glosses taken, for the record of sources.
+        self.own_glosses_taken = {}
 
     def add(self, word, spelling, kind, heading, lines, first=False):
         """Adds lines under a heading, after those it has, or with first before them."""

@@ -8,6 +8,8 @@ then the form's other lines. Everything stays within the definition format:
 plain lines rank above the shorthand, so the joined lines are written first.
 """
 
+import re
+
 from .gloss import cut_at_boundary, repair_brackets
 
 DATED = ("(Vieilli)", "(Désuet)")
@@ -18,10 +20,17 @@ MAX_MEANING = 120
 JOINED_SYNONYMS = 3
 
 
+_LABELS = re.compile(r"^(?:\([^()]*\) )*")
+
+
 def _lower_first(text):
-    if len(text) > 1 and text[1].isupper():
+    """The meaning as the rest of a sentence: its first word in lower case, after its labels ("(cricket) The
+    leg side" -> "(cricket) the leg side")."""
+    labels = _LABELS.match(text).group(0)
+    rest = text[len(labels):]
+    if len(rest) > 1 and rest[1].isupper():
         return text  # an abbreviation
-    return text[:1].lower() + text[1:]
+    return labels + rest[:1].lower() + rest[1:]
 
 
 def _short(text):

@@ -3,6 +3,7 @@
 import re
 
 from . import gloss as gloss_text
+from . import own_glosses
 from . import thesaurus as thesaurus_text
 from .entries import WordEntries
 from .folding import fold_word
@@ -86,9 +87,10 @@ def _is_common_word(spelling):
     return bool(spelling) and not spelling[0].isupper()
 
 
-def build(word_list, readings, glosses, thesaurus=None, form_meanings=True, tag_labels=None):
-    """WordEntries for the words of word_list: Wiktionary glosses, the thesaurus's synonyms for the words
-    without one, and the forms, which show their base word's meaning."""
+def build(word_list, readings, glosses, thesaurus=None, form_meanings=True, tag_labels=None, own=None):
+    """WordEntries for the words of word_list: Wiktionary glosses, the game's own glosses (own, from
+    own_glosses.read) for the parts of speech they leave out, the thesaurus's synonyms for the words still without
+    one, and the forms, which show their base word's meaning."""
     entries = WordEntries()
     closed_class = _closed_class_headings(readings)
     _add_grammatical_words(entries, word_list, readings, tag_labels)
@@ -104,7 +106,11 @@ def build(word_list, readings, glosses, thesaurus=None, form_meanings=True, tag_
                  if labels.keep(line, spelling) and not _FORM_GLOSS.match(line)]
         lines = gloss_text.central_first(lines)
         entries.add(word, spelling, "gloss", heading or HEADING_FALLBACK, lines)
-    _add_forms(entries, word_list, readings, glosses)
+    # For the parts of speech the glosses leave out, so that the forms of a verb reach it where the glosses
+    # know only a noun of that spelling (taler, the coin; taler, to bruise a fruit).
+    entries.own_glosses_taken = own_glosses.add(
+        entries, own or {}, "fr", lambda word, spelling, heading: not entries.lines(word, spelling, "gloss", heading))
+    _add_forms(entries, word_list, readings, glosses, entries.own_glosses_taken)
     meanings = FormMeanings(entries, fold_word, base_of, expand,
                             lambda heading: _FORM_BASE_HEADINGS.get(heading, heading), " : ",
                             more_meanings=_form_more_meanings)
@@ -152,12 +158,12 @@ def _add_synonyms(entries, word_list, thesaurus, wanted):
                             [thesaurus_text.synonyms_line(SYNONYMS_LABEL, synonyms)])
 
 
-def _add_forms(entries, word_list, readings, glosses):
+def _add_forms(entries, word_list, readings, glosses, own):
     forms = FrenchForms(readings)
     # The auxiliaries first ("suis" is être before suivre), then the lemmas with
     # more senses in the glosses, which stand in for frequency.
     senses = {}
-    for (spelling, _), texts in glosses.items():
+    for (spelling, _), texts in list(glosses.items()) + list(own.items()):
         senses[spelling] = senses.get(spelling, 0) + len(texts)
     by_form = {}
     for r in readings:

@@ -14,7 +14,7 @@ class CreditsTest(unittest.TestCase):
     def test_every_source_has_its_notice_and_is_named_on_the_about_page(self):
         try:
             with tempfile.TemporaryDirectory() as out:
-                entries = credits.write_credits(out, TOOLS)
+                entries = credits.write_credits(out, TOOLS, {"en": (5, 4), "fr": (2, 2)})
                 record = json.load(open(os.path.join(out, credits.RECORD_NAME), encoding="utf-8"))
                 about = {lang: open(os.path.join(out, "about", "sources_%s.txt" % lang), encoding="utf-8").read()
                          for lang in ("en", "fr")}
@@ -34,6 +34,9 @@ class CreditsTest(unittest.TestCase):
         self.assertIn("Permission is hereby granted", notices["MIT-french-words.txt"])
         self.assertIn("Kevin Atkinson", notices["SCOWL-american.txt"])
         self.assertIn("Attribution-ShareAlike 3.0", notices["CC-BY-SA-3.0-Wiktionary.txt"])
+        self.assertIn("Permission is hereby granted", notices["MIT-Vorkal-glosses.txt"])
+        own = next(e for e in record if e["file"] == "MIT-Vorkal-glosses.txt")
+        self.assertTrue(own["taken"].startswith("5 English glosses of 4 words and 2 French glosses of 2 words"))
 
 
 if __name__ == "__main__":

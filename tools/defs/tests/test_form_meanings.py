@@ -22,6 +22,7 @@ class JoinTest(unittest.TestCase):
             ("Plural of hem.", "The edge of a piece of cloth.", ": ", "Plural of hem: the edge of a piece of cloth."),
             ("Pluriel de œuf", "Cellule reproductrice.", " : ", "Pluriel de œuf : cellule reproductrice."),
             ("Plural of dvd.", "DVD player.", ": ", "Plural of dvd: DVD player."),
+            ("Plural of on.", "(cricket) The leg side.", ": ", "Plural of on: (cricket) the leg side."),
             ("Troisième personne du singulier du présent du verbe simuler", "Synonymes : feindre, imiter, "
              "contrefaire, singer.", " : ", "Troisième personne du singulier du présent du verbe simuler. "
              "Synonymes : feindre, imiter, contrefaire."),
