@@ -140,9 +140,12 @@ void BM_WholeGame(benchmark::State& state) {
         begin("first touch");
         run("tap UIButtonTouchOnStart");
         run("frames 10");
-        begin("tracing 200 words");
-        for (std::size_t i = 0; i < 200; ++i)
+        begin("tracing 199 words");
+        for (std::size_t i = 0; i < 199; ++i)
             run("trace " + grid.solutions[i]);
+        // The longest found-words list the game draws in this run.
+        begin("the 200th word");
+        run("trace " + grid.solutions[199]);
         begin("countdown to time over");
         run("wait 62000");
         begin("opening the solutions");
@@ -167,6 +170,29 @@ void BM_WholeGame(benchmark::State& state) {
                         f.p99, f.worst);
             if (all.worstIndex >= moments[m].firstFrame && all.worstIndex < moments[m + 1].firstFrame)
                 worstMoment = moments[m].name;
+        }
+        // The slowest frames, each with its moment and its place in it: a spike that comes back at the
+        // same place is ours, one that wanders from run to run is likelier the machine's.
+        std::vector<std::size_t> order(frames.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const std::size_t shown = std::min<std::size_t>(5, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                          [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
+        std::printf("  slowest frames:");
+        for (std::size_t k = 0; k < shown; ++k) {
+            std::size_t m = 0;
+            while (m + 2 < moments.size() && order[k] >= moments[m + 1].firstFrame)
+                ++m;
+            std::printf("%s %.2f ms (%s #%zu)", k ? "," : "", frames[order[k]], moments[m].name.c_str(),
+                        order[k] - moments[m].firstFrame);
+        }
+        std::printf("\n");
+        if (const char* dump = std::getenv("VORKAL_FRAMES_FILE")) {
+            // Every frame's cost, one a line, for a closer look at a run.
+            std::ofstream out(dump);
+            for (double ms : frames)
+                out << ms << '\n';
         }
         std::printf(
             "  whole game: %zu frames, median %.2f ms, p99 %.2f ms, slowest %.2f ms (%s); first "

@@ -1,6 +1,7 @@
 #include "presentation/CDlgShowSolutions.h"
 
 #include <string>
+#include <vector>
 
 #include "core/LocalizedLabel.h"
 #include "engine/Wiring.h"
@@ -38,18 +39,19 @@ void CDlgShowSolutions::DlgShow() {
     if (DlgIsActive())
         return;
     gameObject().SetActive(true);
-    // Filled afresh at each opening, so a second opening does not list every solution twice.
-    m_WordsFound->DeleteAllWords();
+    // Filled afresh at each opening, so a second opening does not list every solution twice. Each button
+    // is named after its word, so that scripts and tests can find it.
+    std::vector<CanvasWordsFoundContainer::Listed> words;
+    words.reserve(m_Game->m_Grid->m_Solutions.size());
     int nbFound = 0;
     for (const std::string& solution : m_Game->m_Grid->m_Solutions) {
         const bool found = m_Game->m_WordsFound->WasWordAlreadyFound(solution);
         nbFound += found ? 1 : 0;
-        // Each button is named after its word, so that scripts and tests can find it.
-        if (m_WordsFound->AddWord(solution, found))
-            m_WordsFound->m_WordsFound[m_WordsFound->m_NbWordsFound - 1].m_Button->SetName("WordButton_" +
-                                                                                           solution);
+        words.push_back({solution, found});
     }
-    m_WordsFound->Sort(m_Game->GetSortingMethod());
+    // A grid may have hundreds of solutions: the buttons off screen are made over the next frames.
+    m_WordsFound->ReplaceWordsOverFrames(words,
+                                         CanvasWordsFoundContainer::OrderOf(m_Game->GetSortingMethod()));
     m_WordsFound->AutoScroll(0);
     if (m_UITextCount)
         m_UITextCount->SetText(std::to_string(nbFound) + " / " +

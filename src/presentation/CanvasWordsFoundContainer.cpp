@@ -52,6 +52,7 @@ void CanvasWordsFoundContainer::SortEntries(std::span<CWordFound> entries, EOrde
 
 void CanvasWordsFoundContainer::Awake() {
     m_NbWordsFound = 0;
+    m_NbButtons = 0;
     m_WordsFound.clear();
     m_WordsFound.resize(static_cast<std::size_t>(m_NbWordsFoundMax > 0 ? m_NbWordsFoundMax : 0));
     m_WordPosX = m_WordStartingPosX;
@@ -74,6 +75,7 @@ bool CanvasWordsFoundContainer::WasWordAlreadyFound(std::string_view w) const {
 }
 
 void CanvasWordsFoundContainer::RemoveHighlight() {
+    FinishButtons();
     for (int i = 0; i < m_NbWordsFound; ++i) {
         const CWordFound& entry = m_WordsFound[static_cast<std::size_t>(i)];
         if (!entry.m_Highlight || !entry.m_Button)
@@ -90,18 +92,91 @@ bool CanvasWordsFoundContainer::AddWord(std::string_view w, bool Highlight) {
         engine::LogError("Found-words list without a word button template");
         return false;
     }
+    // Entries listed before come first, laid out.
+    FinishButtons();
+    CWordFound& entry = m_WordsFound[static_cast<std::size_t>(m_NbWordsFound)];
+    entry = CWordFound{};
+    entry.m_Word = std::string(w);
+    entry.m_Highlight = Highlight;
+    entry.m_InputOrder = m_NbWordsFound;
+    ++m_NbWordsFound;
+    if (!MakeNextButton()) {
+        --m_NbWordsFound;
+        entry = CWordFound{};
+        return false;
+    }
+    return true;
+}
+
+void CanvasWordsFoundContainer::ReplaceWordsOverFrames(std::span<const Listed> words, EOrder order) {
+    DeleteAllWords();
+    if (!m_WordButtonTemplate.Instantiate) {
+        engine::LogError("Found-words list without a word button template");
+        return;
+    }
+    const int capacity = std::min(m_NbWordsFoundMax, static_cast<int>(m_WordsFound.size()));
+    for (const Listed& listed : words) {
+        if (m_NbWordsFound >= capacity)
+            break;
+        CWordFound& entry = m_WordsFound[static_cast<std::size_t>(m_NbWordsFound)];
+        entry = CWordFound{};
+        entry.m_Word = listed.word;
+        entry.m_Highlight = listed.highlight;
+        entry.m_InputOrder = m_NbWordsFound;
+        ++m_NbWordsFound;
+    }
+    // Sorted before any button exists, so that buttons are made (and columns laid out) in the order shown.
+    SortEntries(std::span<CWordFound>(m_WordsFound.data(), static_cast<std::size_t>(m_NbWordsFound)), order);
+    // The left end now, up to the first button beyond the visible width.
+    const float visible = ViewWidth();
+    while (makingButtons()) {
+        if (!MakeNextButton()) {
+            DropEntriesWithoutButton();
+            break;
+        }
+        if (m_WordsFound[static_cast<std::size_t>(m_NbButtons - 1)].m_x >= visible)
+            break;
+    }
+    if (makingButtons())
+        engine::KeepAwake();
+}
+
+void CanvasWordsFoundContainer::Update() {
+    if (!makingButtons())
+        return;
+    for (int made = 0; made < std::max(1, m_ButtonsPerFrame) && makingButtons(); ++made) {
+        if (!MakeNextButton()) {
+            DropEntriesWithoutButton();
+            return;
+        }
+    }
+    if (makingButtons())
+        engine::KeepAwake();
+}
+
+void CanvasWordsFoundContainer::FinishButtons() {
+    while (makingButtons()) {
+        if (!MakeNextButton()) {
+            DropEntriesWithoutButton();
+            return;
+        }
+    }
+}
+
+void CanvasWordsFoundContainer::DropEntriesWithoutButton() {
+    for (int i = m_NbButtons; i < m_NbWordsFound; ++i)
+        m_WordsFound[static_cast<std::size_t>(i)] = CWordFound{};
+    m_NbWordsFound = m_NbButtons;
+}
+
+bool CanvasWordsFoundContainer::MakeNextButton() {
     engine::GameObject* button = engine::Instantiate(m_WordButtonTemplate.Instantiate, &gameObject());
     if (!button) {
         engine::LogError("Word button template built nothing");
         return false;
     }
-
-    CWordFound& entry = m_WordsFound[static_cast<std::size_t>(m_NbWordsFound)];
-    entry = CWordFound{};
-    entry.m_Word = std::string(w);
-    entry.m_Highlight = Highlight;
+    CWordFound& entry = m_WordsFound[static_cast<std::size_t>(m_NbButtons)];
     entry.m_Button = button;
-    entry.m_InputOrder = m_NbWordsFound;
 
     button->SetName("WordButton_" + entry.m_Word);
     engine::RectTransform& t = button->rectTransform();
@@ -112,7 +187,7 @@ bool CanvasWordsFoundContainer::AddWord(std::string_view w, bool Highlight) {
 
     if (engine::Text* label = LabelOf(*button)) {
         label->SetText(entry.m_Word);
-        label->color = Highlight ? m_HighlightColor : engine::Color::White();
+        label->color = entry.m_Highlight ? m_HighlightColor : engine::Color::White();
     }
     // Bound to the word, not to the slot, so that it stays right after sorting.
     if (auto* clickable = button->GetComponent<engine::Button>())
@@ -122,14 +197,19 @@ bool CanvasWordsFoundContainer::AddWord(std::string_view w, bool Highlight) {
     if (m_CurrentColumnWidth < entry.m_Width)
         m_CurrentColumnWidth = entry.m_Width;
     EnsureVisible(entry);
-    ++m_NbWordsFound;
+    ++m_NbButtons;
     if (m_AlignColumns) {
-        int first = m_NbWordsFound - 1;
+        int first = m_NbButtons - 1;
         while (first > 0 && m_WordsFound[static_cast<std::size_t>(first - 1)].m_x == entry.m_x)
             --first;
         AlignColumnFrom(first);
     }
     return true;
+}
+
+float CanvasWordsFoundContainer::ViewWidth() const {
+    const engine::RectTransform* view = rectTransform().parent();
+    return view ? view->width() * view->localScale.x : 0;
 }
 
 void CanvasWordsFoundContainer::PlaceAtCursor(CWordFound& entry) {
@@ -166,6 +246,7 @@ void CanvasWordsFoundContainer::EnsureVisible(const CWordFound& entry) {
 }
 
 void CanvasWordsFoundContainer::SortBy(EOrder order) {
+    FinishButtons();
     if (m_NbWordsFound < 2)
         return;
     const std::span<CWordFound> live(m_WordsFound.data(), static_cast<std::size_t>(m_NbWordsFound));
@@ -190,7 +271,7 @@ void CanvasWordsFoundContainer::AlignColumnFrom(int first) {
     const float x = m_WordsFound[static_cast<std::size_t>(first)].m_x;
     int end = first;
     float widest = 0;
-    for (; end < m_NbWordsFound && m_WordsFound[static_cast<std::size_t>(end)].m_x == x; ++end)
+    for (; end < m_NbButtons && m_WordsFound[static_cast<std::size_t>(end)].m_x == x; ++end)
         widest = std::max(widest, m_WordsFound[static_cast<std::size_t>(end)].m_Width);
     for (int i = first; i < end; ++i) {
         if (engine::GameObject* button = m_WordsFound[static_cast<std::size_t>(i)].m_Button)
@@ -200,10 +281,10 @@ void CanvasWordsFoundContainer::AlignColumnFrom(int first) {
 }
 
 void CanvasWordsFoundContainer::AlignColumns() {
-    for (int i = 0; i < m_NbWordsFound;) {
+    for (int i = 0; i < m_NbButtons;) {
         AlignColumnFrom(i);
         const float x = m_WordsFound[static_cast<std::size_t>(i)].m_x;
-        while (i < m_NbWordsFound && m_WordsFound[static_cast<std::size_t>(i)].m_x == x)
+        while (i < m_NbButtons && m_WordsFound[static_cast<std::size_t>(i)].m_x == x)
             ++i;
     }
 }
@@ -219,6 +300,7 @@ void CanvasWordsFoundContainer::AutoScroll(float Pos) {
 }
 
 void CanvasWordsFoundContainer::AutoScrollToWord(std::string_view Word) {
+    FinishButtons();
     for (int i = 0; i < m_NbWordsFound; ++i) {
         const CWordFound& entry = m_WordsFound[static_cast<std::size_t>(i)];
         if (entry.m_Word != Word || !entry.m_Button)
@@ -241,6 +323,7 @@ void CanvasWordsFoundContainer::DeleteAllWords() {
         entry = CWordFound{};
     }
     m_NbWordsFound = 0;
+    m_NbButtons = 0;
     m_WordPosX = m_WordStartingPosX;
     m_WordPosY = m_WordStartingPosY;
     m_CurrentColumnWidth = 0;

@@ -41,6 +41,26 @@ public:
     void RemoveHighlight();
     // Appends a word with a new button; false when the list is full.
     bool AddWord(std::string_view w, bool Highlight);
+
+    // A word to list, and whether it shows highlighted.
+    struct Listed {
+        std::string word;
+        bool highlight = false;
+    };
+    // Empties the list and lists `words` in `order`, as AddWord for each then SortBy(order) would. The
+    // entries are all there at once (the count, WasWordAlreadyFound); only the buttons that show at the left
+    // end are made now, the rest m_ButtonsPerFrame a frame, so that a list of hundreds opens without a long
+    // frame. Anything that needs every button (sorting, scrolling to a word, adding a word) makes the rest
+    // first. Does not scroll.
+    void ReplaceWordsOverFrames(std::span<const Listed> words, EOrder order);
+    // Whether some entries still wait for their button.
+    bool makingButtons() const { return m_NbButtons < m_NbWordsFound; }
+    // Makes every button still waiting.
+    void FinishButtons();
+    // The order a game's sorting method stands for.
+    template <class TSortingMethod>
+    requires std::is_enum_v<TSortingMethod>
+    static EOrder OrderOf(TSortingMethod method) { return static_cast<EOrder>(static_cast<int>(method)); }
     // Reorders the entries, lays the buttons out again and scrolls to the right end. Takes the game's
     // sorting method (or EOrder).
     template <class TSortingMethod>
@@ -57,9 +77,12 @@ public:
     // Owners told of taps (scene, optional): the play scene's controller, the dictionary page.
     IWordListOwner* m_Game = nullptr;
     IWordListOwner* m_PageDictionary = nullptr;
-    // Slots 0 to m_NbWordsFound - 1 are live.
+    // Slots 0 to m_NbWordsFound - 1 are live; while buttons are being made over frames, the entries from
+    // m_NbButtons on have no button (nor place) yet.
     std::vector<CWordFound> m_WordsFound;
     int m_NbWordsFound = 0;
+    // Scene: buttons made a frame after ReplaceWordsOverFrames (at least one).
+    int m_ButtonsPerFrame = 60;
     // Scene: capacity, allocated when the component is created.
     int m_NbWordsFoundMax = 2000;
     float m_WordStartingPosX = 5;
@@ -92,8 +115,16 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    // Makes the button of the first entry without one and lays it out; false (logged) when the template
+    // builds nothing.
+    bool MakeNextButton();
+    // Forgets the entries still without a button (their button could not be made).
+    void DropEntriesWithoutButton();
+    // The visible width, in the list's units.
+    float ViewWidth() const;
     // Opens a new column when needed, places the entry's button at the cursor and moves the cursor down.
     void PlaceAtCursor(CWordFound& entry);
     float AdaptButtonWidthToTextInside(engine::GameObject& button);
@@ -103,4 +134,7 @@ private:
     void AlignColumns();
     void FooOnClick(const std::string& w);
     engine::ScrollRect* ScrollView() const;
+
+    // Entries 0 to m_NbButtons - 1 have their button.
+    int m_NbButtons = 0;
 };

@@ -49,6 +49,20 @@ void SdlFonts::CloseAll() {
     for (auto& [key, font] : m_Open)
         TTF_CloseFont(font);
     m_Open.clear();
+    for (FileInMemory& file : m_Read)
+        file = {};
+}
+
+const SdlFonts::FileInMemory& SdlFonts::FileOf(int face) {
+    FileInMemory& file = m_Read[face];
+    if (!file.data) {
+        if (SDL_RWops* stream = m_Resources.OpenFile(m_Files[face])) {
+            file.data.reset(SDL_LoadFile_RW(stream, &file.size, 1));
+            if (!file.data)
+                file.size = 0;
+        }
+    }
+    return file;
 }
 
 TTF_Font* SdlFonts::Get(int pixelSize, bool bold, bool italic) {
@@ -73,8 +87,9 @@ TTF_Font* SdlFonts::Open(int pixelSize, int face) {
         return found->second;
     if (m_Open.size() >= kMaxOpen)
         CloseAll();
-    // Each size reads its own stream of the file, which SDL_ttf closes with the font.
-    SDL_RWops* file = m_Resources.OpenFile(m_Files[face]);
+    // Each size reads its own stream over the file in memory, which SDL_ttf closes with the font.
+    const FileInMemory& data = FileOf(face);
+    SDL_RWops* file = data.data ? SDL_RWFromConstMem(data.data.get(), static_cast<int>(data.size)) : nullptr;
     TTF_Font* font = file ? TTF_OpenFontRW(file, 1, pixelSize) : nullptr;
     if (!font) {
         // A file that cannot be read at one size cannot be read at any: without this, every text request
@@ -82,6 +97,7 @@ TTF_Font* SdlFonts::Open(int pixelSize, int face) {
         LogError("Could not open the font " + m_Files[face] + ": " + (file ? TTF_GetError() : "unreadable") +
                  (face == 0 ? "; text is not drawn this run" : "; using the regular face this run"));
         m_Files[face].clear();
+        m_Read[face] = {};
         return nullptr;
     }
     // Kerning on, light hinting: widths then grow smoothly with the size.

@@ -300,8 +300,9 @@ void SdlRenderer::DrawImage(const Image& image, const Placed& placed, const Proj
     SdlSpriteData* spriteData = nullptr;
     if (image.sprite) {
         spriteData = SdlSpriteData::Of(*image.sprite);
-        texture = spriteData ? spriteData->TextureFor(m_Renderer) : nullptr;
-        if (!texture) {
+        // Which texture is drawn waits for the size on screen (a sprite drawn small never needs its full
+        // texture made).
+        if (!spriteData || !spriteData->surface()) {
             if (!m_ForeignSpriteLogged)
                 LogWarning("An image's sprite " + image.sprite->name + " has no pixels to draw");
             m_ForeignSpriteLogged = true;
@@ -333,24 +334,31 @@ void SdlRenderer::DrawImage(const Image& image, const Placed& placed, const Proj
                              p[3].x > p[0].x && p[0].y > p[1].y;
     if (axisAligned) {
         const SDL_FRect dst{p[1].x, p[1].y, p[3].x - p[1].x, p[0].y - p[1].y};
-        if (!texture && image.cornerRadius > 0) {
+        if (!spriteData && image.cornerRadius > 0) {
             const float pixelsPerUnit = r.height > 0 ? dst.h / r.height : 1;
             FillRoundedRect(dst, image.cornerRadius * pixelsPerUnit, c);
             return;
         }
-        if (!texture) {
+        if (!spriteData) {
             SetFillColor(c);
             SDL_RenderFillRectF(m_Renderer, &dst);
             return;
         }
         texture = spriteData->TextureFor(m_Renderer, static_cast<int>(std::lround(dst.w)),
                                          static_cast<int>(std::lround(dst.h)));
+        if (!texture)
+            return;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);
         return;
     }
     // Turned, mirrored or seen in perspective: two textured triangles.
+    if (spriteData) {
+        texture = spriteData->TextureFor(m_Renderer);
+        if (!texture)
+            return;
+    }
     static const SDL_FPoint kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     QuadGeometry(p, c, kUv, m_Vertices, m_Indices);
     SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),

@@ -7,6 +7,10 @@
 namespace engine {
 
 namespace {
+bool HasFourBytePixels(const SDL_Surface* surface) {
+    return surface->format->BytesPerPixel == 4 && !surface->format->palette;
+}
+
 // Every sprite data alive, so that a renderer can release its textures when it goes. One thread only.
 std::unordered_set<SdlSpriteData*>& Live() {
     static std::unordered_set<SdlSpriteData*> live;
@@ -21,8 +25,10 @@ SdlSpriteData::SdlSpriteData(SDL_Surface* surface) : m_Surface(surface) {
 SdlSpriteData::~SdlSpriteData() {
     Live().erase(this);
     ReleaseTexture();
-    for (SDL_Surface* level : m_Levels)
-        SDL_FreeSurface(level);
+    for (SDL_Surface* level : m_Levels) {
+        if (level != m_Surface)
+            SDL_FreeSurface(level);
+    }
     SDL_FreeSurface(m_Surface);
 }
 
@@ -39,9 +45,14 @@ void SdlSpriteData::ReleaseTexture() {
 }
 
 SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int height) {
-    SDL_Texture* full = TextureFor(renderer);
-    if (!full || width <= 0 || height <= 0 || width * 2 > m_Surface->w || height * 2 > m_Surface->h)
-        return full;
+    // The full texture only when it is what gets drawn: for a sprite drawn small it would be a copy of
+    // every pixel (and, on the software renderer, fresh memory) made for nothing.
+    if (!m_Surface || !renderer || width <= 0 || height <= 0 || width * 2 > m_Surface->w ||
+        height * 2 > m_Surface->h)
+        return TextureFor(renderer);
+    if (m_Renderer != renderer)
+        ReleaseTexture();
+    m_Renderer = renderer;
     ++m_Uses;
     for (Scaled& s : m_Scaled) {
         if (s.texture && s.width == width && s.height == height) {
@@ -49,15 +60,15 @@ SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int he
             return s.texture;
         }
     }
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* step = LevelFor(width, height); step && scaled) {
-        if (SDL_SoftStretchLinear(step, nullptr, scaled, nullptr) == 0)
+    if (SDL_Surface* step = LevelFor(width, height)) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, step->format->format);
+        if (scaled && SDL_SoftStretchLinear(step, nullptr, scaled, nullptr) == 0)
             texture = SDL_CreateTextureFromSurface(renderer, scaled);
+        SDL_FreeSurface(scaled);
     }
-    SDL_FreeSurface(scaled);
     if (!texture)
-        return full;
+        return TextureFor(renderer);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // The copy used least recently makes room.
@@ -74,7 +85,11 @@ SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer, int width, int he
 
 SDL_Surface* SdlSpriteData::LevelFor(int width, int height) {
     if (m_Levels.empty()) {
-        SDL_Surface* source = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        // The linear stretch takes any 32-bit format, the same on both sides: decoded pixels of such a
+        // format are the first level as they are (a copy would be fresh memory the size of the image).
+        SDL_Surface* source = m_Surface;
+        if (!HasFourBytePixels(m_Surface))
+            source = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (!source)
             return nullptr;
         m_Levels.push_back(source);
@@ -87,7 +102,7 @@ SDL_Surface* SdlSpriteData::LevelFor(int width, int height) {
             return step;
         if (i + 1 == m_Levels.size()) {
             SDL_Surface* half =
-                SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, step->format->format);
             if (!half || SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
                 SDL_FreeSurface(half);
                 return step;
@@ -98,9 +113,11 @@ SDL_Surface* SdlSpriteData::LevelFor(int width, int height) {
 }
 
 SDL_Texture* SdlSpriteData::TextureFor(SDL_Renderer* renderer) {
-    if (m_Texture && m_Renderer == renderer)
+    // Another renderer's textures cannot be drawn here; this one's scaled copies stay.
+    if (m_Renderer != renderer)
+        ReleaseTexture();
+    if (m_Texture)
         return m_Texture;
-    ReleaseTexture();
     if (!m_Surface || !renderer)
         return nullptr;
     m_Texture = SDL_CreateTextureFromSurface(renderer, m_Surface);
