@@ -59,8 +59,9 @@ void CFxCartouche::Update() {
         (void)mesh.SetTriangles(std::move(triangles));
         return;
     }
-    // Each join is a quad from point i to point i + 1, offset by m_JoinWidth on either side of the segment; a
-    // point repeated in place has no direction and gets no band (its square already shows it).
+    // Each join is a quad from point i to point i + 1, offset by the band's half width on either side of the
+    // segment; a point repeated in place has no direction and gets no band (its square already shows it).
+    const float join = m_JoinWidth > 0 ? m_JoinWidth : w;
     for (int i = 0; i + 1 < m_NbControlPointsInUse; ++i) {
         const Vec3 a = GetPoint(i);
         const Vec3 b = GetPoint(i + 1);
@@ -69,7 +70,7 @@ void CFxCartouche::Update() {
         const float len = std::sqrt(dx * dx + dy * dy);
         if (len <= 0)
             continue;
-        const Vec3 n{-dy / len * m_JoinWidth, dx / len * m_JoinWidth, 0};
+        const Vec3 n{-dy / len * join, dx / len * join, 0};
         const auto k = static_cast<std::size_t>(4 * i);
         m_JoinVerts[k] = a - n;
         m_JoinVerts[k + 1] = b - n;

@@ -44,8 +44,9 @@ public:
     std::vector<engine::Vec3> m_Verts;
     // Off by default: the squares alone, one per point.
     bool m_JoinPoints = false;
-    // Half the width of the joining bands; as wide as the squares unless set (a thinner line).
-    float m_JoinWidth = 0.4f;
+    // Half the width of the joining bands when above 0 (a thinner line); otherwise the bands are as wide as
+    // the squares, whatever m_TrailWidth the scene sets.
+    float m_JoinWidth = 0;
     engine::MeshFilter* m_MeshFilter = nullptr;
     engine::MeshRenderer* m_Renderer = nullptr;
 

@@ -71,6 +71,8 @@ CTraceLine* MakeTraceLine(CCanvasGridUI& grid, float gridSide, int layer) {
     ribbon->m_JoinPoints = true;
     ribbon->m_Color = theme::kTraceLine;
     ribbon->m_TrailWidth = DieSide(gridSide) * theme::kTraceLineWidth * 0.5f;
+    // A line half as thick as the dice's squares, so that the letters it crosses stay easy to read.
+    ribbon->m_JoinWidth = ribbon->m_TrailWidth * 0.5f;
     auto* line = object->AddComponent<CTraceLine>();
     line->m_Ribbon = ribbon;
     line->m_SortingOrder = layer;

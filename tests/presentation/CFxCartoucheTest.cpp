@@ -126,6 +126,13 @@ TEST_F(CFxCartoucheTest, JoinedPointsGetABandAsWideAsTheSquaresBetweenEachPair) 
     EXPECT_EQ(v[band2], (Vec3{2.4f, 0, 0}));
     EXPECT_EQ(v[band2 + 2], (Vec3{1.6f, 3, 0}));
 
+    // Wider squares set by a scene widen the bands with them (the play screen sets only the squares).
+    ribbon->m_TrailWidth = 1.5f;
+    const Mesh& wide = Drawn();
+    EXPECT_EQ(wide.vertices()[band0], (Vec3{0, -1.5f, 0}));
+    EXPECT_EQ(wide.vertices()[band2 + 2], (Vec3{0.5f, 3, 0}));
+    ribbon->m_TrailWidth = 0.4f;
+
     // A thinner line: the bands narrow, the squares stay.
     ribbon->m_JoinWidth = 0.1f;
     const Mesh& thin = Drawn();
