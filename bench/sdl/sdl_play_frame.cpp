@@ -34,53 +34,17 @@ using namespace engine;
 
 namespace {
 
-// A made-up word for list slot i: three to nine letters, all different words.
-std::string WordFor(int i) {
-    std::string word;
-    for (int n = i + 26 * 26; n > 0; n /= 26)
-        word += static_cast<char>('A' + n % 26);
-    word += std::string(static_cast<std::size_t>(i % 5), 'E');
-    return word;
-}
-
 void BM_PlaySceneFrame(benchmark::State& state) {
     const int words = static_cast<int>(state.range(0));
     const bool animate = state.range(1) != 0;
-    bench::UseOffscreenDriversWithoutDisplay();
-    SdlServicesConfig config;
-    config.resourcesDir = bench::PlayResources();
-    config.language = "en";
-    config.seed = 1;
-    config.virtualClock = true;
-    SdlServices services(config, std::make_unique<InMemoryStore>(), nullptr);
+    SdlServices services(bench::PlayConfig(), std::make_unique<InMemoryStore>(), nullptr);
     SdlWindowOptions options;
     options.vsync = false;
     options.alwaysDraw = true;
-    std::string error;
-    std::unique_ptr<SdlApp> app = SdlApp::Open(services, options, error);
-    if (!app) {
-        state.SkipWithError(("no window: " + error).c_str());
+    bench::Board board = bench::OpenBoardWithWords(state, services, options, words);
+    if (!board.app)
         return;
-    }
-    scenes::RegisterAll(app->engine());
-    if (!app->engine().HasScene("boardgame") || !app->engine().LoadSceneNow("boardgame")) {
-        state.SkipWithError("no play scene in this build");
-        return;
-    }
-    app->Frame();
-    CanvasWordsFoundContainer* list = nullptr;
-    for (CanvasWordsFoundContainer* c : FindObjectsOfType<CanvasWordsFoundContainer>()) {
-        if (c->gameObject().parent() &&
-            c->gameObject().Path().find("ScrollViewWordsFound") != std::string::npos)
-            list = c;
-    }
-    if (!list) {
-        state.SkipWithError("the play scene has no found-words list");
-        return;
-    }
-    for (int i = 0; i < words; ++i)
-        list->AddWord(WordFor(i), i == words - 1);
-    list->SortBy(CanvasWordsFoundContainer::EOrder::Input);
+    std::unique_ptr<SdlApp>& app = board.app;
     for (int i = 0; i < 30; ++i)
         app->Frame();
 
@@ -96,7 +60,7 @@ void BM_PlaySceneFrame(benchmark::State& state) {
             path.push_back(&game->m_GridCanvasUI->m_CellsArray[static_cast<std::size_t>(k)]);
     }
     const Vec2 finger = (path.empty() ? Vec2{} : path.back()->m_CenterPosition + Vec2{40, 40});
-    const std::string flying = WordFor(words - 1);
+    const std::string flying = bench::WordFor(words - 1);
 
     const std::size_t before = app->frameCpuMs().size();
     for (auto _ : state) {
@@ -117,7 +81,7 @@ void BM_PlaySceneFrame(benchmark::State& state) {
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     }
-    state.counters["words"] = list->m_NbWordsFound;
+    state.counters["words"] = board.list->m_NbWordsFound;
     state.SetLabel(SDL_GetCurrentVideoDriver());
 }
 // 20 and 200 words: a long list costs what it shows, so the two should be within a few per cent. The third

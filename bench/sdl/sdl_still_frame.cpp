@@ -29,58 +29,22 @@ using namespace engine;
 
 namespace {
 
-SdlServicesConfig Config() {
-    bench::UseOffscreenDriversWithoutDisplay();
-    SdlServicesConfig config;
-    config.resourcesDir = bench::PlayResources();
-    config.language = "en";
-    config.seed = 1;
-    config.virtualClock = true;
-    return config;
-}
-
 // The waiting board in a window, with `words` found and everything settled; null (the benchmark skipped)
 // when it cannot be had.
 std::unique_ptr<SdlApp> OpenStillBoard(benchmark::State& state, SdlServices& services, int words) {
     SdlWindowOptions options;
     options.vsync = false;
-    std::string error;
-    std::unique_ptr<SdlApp> app = SdlApp::Open(services, options, error);
-    if (!app) {
-        state.SkipWithError(("no window: " + error).c_str());
+    bench::Board board = bench::OpenBoardWithWords(state, services, options, words);
+    if (!board.app)
         return nullptr;
-    }
-    scenes::RegisterAll(app->engine());
-    if (!app->engine().HasScene("boardgame") || !app->engine().LoadSceneNow("boardgame")) {
-        state.SkipWithError("no play scene in this build");
-        return nullptr;
-    }
-    app->Frame();
-    CanvasWordsFoundContainer* list = nullptr;
-    for (CanvasWordsFoundContainer* c : FindObjectsOfType<CanvasWordsFoundContainer>()) {
-        if (c->gameObject().parent() &&
-            c->gameObject().Path().find("ScrollViewWordsFound") != std::string::npos)
-            list = c;
-    }
-    if (!list) {
-        state.SkipWithError("the play scene has no found-words list");
-        return nullptr;
-    }
-    for (int i = 0; i < words; ++i) {
-        std::string word;
-        for (int n = i + 26 * 26; n > 0; n /= 26)
-            word += static_cast<char>('A' + n % 26);
-        list->AddWord(word, i == words - 1);
-    }
-    list->SortBy(CanvasWordsFoundContainer::EOrder::Input);
     for (int i = 0; i < 120; ++i)
-        app->Frame();
-    state.counters["words"] = list->m_NbWordsFound;
-    return app;
+        board.app->Frame();
+    state.counters["words"] = board.list->m_NbWordsFound;
+    return std::move(board.app);
 }
 
 void BM_StillFrame(benchmark::State& state) {
-    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
+    SdlServices services(bench::PlayConfig(), std::make_unique<InMemoryStore>(), nullptr);
     std::unique_ptr<SdlApp> app = OpenStillBoard(state, services, static_cast<int>(state.range(0)));
     if (!app)
         return;
@@ -102,7 +66,7 @@ void BM_StillFrame(benchmark::State& state) {
 BENCHMARK(BM_StillFrame)->Arg(20)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawSignature(benchmark::State& state) {
-    SdlServices services(Config(), std::make_unique<InMemoryStore>(), nullptr);
+    SdlServices services(bench::PlayConfig(), std::make_unique<InMemoryStore>(), nullptr);
     std::unique_ptr<SdlApp> app = OpenStillBoard(state, services, static_cast<int>(state.range(0)));
     if (!app)
         return;
